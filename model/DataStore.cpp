@@ -135,6 +135,23 @@ void CPDataSS::CompactIndexes() {
   gridLineIndex.Compact();
 }
 
+void CPDataSS::ReleaseUnusedTableRoom() {
+  nodes.ReleaseUnusedRoom();
+  gridLines.ReleaseUnusedRoom();
+  beams.ReleaseUnusedRoom();
+  beamElements.ReleaseUnusedRoom();
+  columns.ReleaseUnusedRoom();
+  columnElements.ReleaseUnusedRoom();
+  braces.ReleaseUnusedRoom();
+  braceElements.ReleaseUnusedRoom();
+  walls.ReleaseUnusedRoom();
+  slabs.ReleaseUnusedRoom();
+  nodeLinks.ReleaseUnusedRoom();
+  loads.lineLoads.ReleaseUnusedRoom();
+  loads.nodalLoads.ReleaseUnusedRoom();
+  loads.panelLoads.ReleaseUnusedRoom();
+}
+
 void CPDataSS::RebuildGridLineIndex() {
   // Of the lines on one pair of nodes the last in id order is named.
   gridLineIndex.clear();

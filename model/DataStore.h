@@ -215,6 +215,10 @@ class CPDataSS : public CPData {
   // For a model that is complete: the node and grid-line indexes give back the memory they hold
   // for building it (see their Compact), with the same answers to any later search.
   void CompactIndexes();
+  // The object tables (the loads' too) give the system back the room of their last large block
+  // past what they hold, for a stage after which they grow little: the memory of the stages that
+  // follow then need not pile on top of room that may never be filled.
+  void ReleaseUnusedTableRoom();
 
   int32_t version = 0;     // of the archive being or last loaded
   int32_t floorCount = 0;  // 0: the store holds no model

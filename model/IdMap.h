@@ -171,6 +171,8 @@ class IdMap {
     return iterator(from.at_);
   }
   void clear() { entries_.Clear(); }
+  // For a map that is done growing for a while: see OwnedIdEntries::ReleaseUnusedRoom.
+  void ReleaseUnusedRoom() { entries_.ReleaseUnusedRoom(); }
 
  private:
   Cursor LowerBound(int32_t id) const {

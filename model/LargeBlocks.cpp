@@ -2,6 +2,7 @@
 #include "model/LargeBlocks.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <new>
@@ -26,5 +27,15 @@ void* AllocateLargeBlock() {
 }
 
 void FreeLargeBlock(void* block) { munmap(block, kLargeBlockBytes); }
+
+void ReleaseLargeBlockTail(void* block, std::size_t usedBytes) {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t kept = (usedBytes + page - 1) / page * page;
+  if (kept >= kLargeBlockBytes) return;
+  // Advice only, as at the start. The block goes off huge pages first, so that neither a later
+  // fill of the rest nor the kernel's background gathering makes it one huge page again.
+  madvise(block, kLargeBlockBytes, MADV_NOHUGEPAGE);
+  madvise(static_cast<char*>(block) + kept, kLargeBlockBytes - kept, MADV_DONTNEED);
+}
 
 }  // namespace kvq::model

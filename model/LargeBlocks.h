@@ -14,5 +14,9 @@ inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
 void* AllocateLargeBlock();
 // Gives back a block AllocateLargeBlock made.
 void FreeLargeBlock(void* block);
+// Gives the system back the pages of a block that lie wholly past its first usedBytes, which stay
+// as they are; the block takes single pages from then on, so that a later fill of the rest costs
+// only the pages it touches and the kernel does not gather the block into a huge page again.
+void ReleaseLargeBlockTail(void* block, std::size_t usedBytes);
 
 }  // namespace kvq::model

@@ -27,6 +27,7 @@ class ObjectBlocks {
         freed_(std::move(other.freed_)),
         blockUsed_(std::exchange(other.blockUsed_, 0)),
         blockRoom_(std::exchange(other.blockRoom_, 0)),
+        largeObjectBytes_(std::exchange(other.largeObjectBytes_, 0)),
         destroy_(other.destroy_) {
     other.blocks_.clear();
     other.freed_.clear();
@@ -38,6 +39,7 @@ class ObjectBlocks {
     other.freed_.clear();
     blockUsed_ = std::exchange(other.blockUsed_, 0);
     blockRoom_ = std::exchange(other.blockRoom_, 0);
+    largeObjectBytes_ = std::exchange(other.largeObjectBytes_, 0);
     destroy_ = other.destroy_;
     return *this;
   }
@@ -65,12 +67,19 @@ class ObjectBlocks {
   }
   // Destroys an object of the pool whose room goes with the next Clear.
   void Destroy(Object* object) { destroy_(object); }
+  // Gives the system back the room of the last block past the objects made in it, when that block
+  // is a large one (a huge page is resident whole from its first object on). The pool goes on
+  // making objects there as before, each new page of the block costing its first touch again.
+  void ReleaseUnusedRoom() {
+    if (largeObjectBytes_ != 0) ReleaseLargeBlockTail(blocks_.back().get(), largeObjectBytes_ * blockUsed_);
+  }
   // Frees all memory; every object must have been destroyed.
   void Clear() {
     blocks_.clear();
     freed_.clear();
     blockUsed_ = 0;
     blockRoom_ = 0;
+    largeObjectBytes_ = 0;
   }
 
  private:
@@ -85,10 +94,12 @@ class ObjectBlocks {
     if (kLargeBlockObjects > kBlockObjects && blocks_.size() * kBlockObjects >= kLargeBlockObjects) {
       blocks_.emplace_back(AllocateLargeBlock(), &FreeLargeBlock);
       blockRoom_ = kLargeBlockObjects;
+      largeObjectBytes_ = sizeof(Object);
     } else {
       blocks_.emplace_back(::operator new (sizeof(Object) * kBlockObjects, std::align_val_t{alignof(Object)}),
                            &FreeBlock);
       blockRoom_ = kBlockObjects;
+      largeObjectBytes_ = 0;
     }
     blockUsed_ = 0;
   }
@@ -101,6 +112,7 @@ class ObjectBlocks {
   std::vector<Object*> freed_;                // rooms of disposed objects
   std::size_t blockUsed_ = 0;                 // objects made in the last block
   std::size_t blockRoom_ = 0;                 // objects the last block holds
+  std::size_t largeObjectBytes_ = 0;          // sizeof(Object) while the last block is a large one, else 0
   void (*destroy_)(Object*) = nullptr;        // set by the first object made
 };
 

@@ -86,6 +86,8 @@ class ObjectTable {
 
   bool Erase(int32_t id) { return entries_.Erase(id); }
   void Clear() { entries_.Clear(); }
+  // For a table that is done growing for a while: see OwnedIdEntries::ReleaseUnusedRoom.
+  void ReleaseUnusedRoom() { entries_.ReleaseUnusedRoom(); }
   size_t Size() const { return entries_.Index().Size(); }
   bool IsEmpty() const { return Size() == 0; }
   // The largest id stored; 0 in an empty table.

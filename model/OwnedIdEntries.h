@@ -116,6 +116,9 @@ class OwnedIdEntries {
     EraseAt(at);
     return true;
   }
+  // The memory of the objects' last block past the objects made in it goes back to the system
+  // (ObjectBlocks::ReleaseUnusedRoom).
+  void ReleaseUnusedRoom() { objects_.ReleaseUnusedRoom(); }
   void Clear() {
     for (Cursor at = First(); !at.AtEnd(); at.Next()) objects_.Destroy(at.Entry().object);
     index_.Clear();

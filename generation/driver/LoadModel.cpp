@@ -10,6 +10,9 @@
 
 void CPProcSS::LoadModel() {
   ReadStructure();
+  // The tables hold nearly all the structure gives them: the room left in their last large blocks
+  // goes back before the analysis and the later stages take memory of their own.
+  data->ReleaseUnusedTableRoom();
   const kvq::gen::PipelineStep steps[] = {KVQ_STEP(AnalyseModel), KVQ_STEP(AssignColumnCalcLength)};
   for (const kvq::gen::PipelineStep& step : steps) kvq::gen::RunStep(*this, step);
   // The input stage is the last to read the host's floor objects floor after floor; the stages after

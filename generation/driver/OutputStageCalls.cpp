@@ -19,8 +19,9 @@ void RunStage(CPProcSS& pipeline, const kvq::gen::OutputStage& stage) {
 }  // namespace
 
 void CPProcSS::WriteFea() {
-  // The model is complete: what only the building stages search gives its memory back before the
-  // writers take theirs.
+  // The model is complete: what only the building stages search, and the room the tables never
+  // filled, give their memory back before the writers take theirs.
+  data->ReleaseUnusedTableRoom();
   data->CompactIndexes();
   nodeByFloorJoint.clear();
   if (!options.writeFiles) return;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -70,4 +73,48 @@ TEST(ObjectBlocks, RecordsPastTheSmallBlocksGoIntoLargeOnesWhole) {
   EXPECT_TRUE(IntactAndWhole(made, 0));
   for (Record* record : made) moved.Destroy(record);
   moved.Clear();
+}
+
+namespace {
+
+// Which of the pages of [from, to) are resident, one flag a page.
+std::vector<unsigned char> ResidentPages(const char* from, const char* to) {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> resident((static_cast<std::size_t>(to - from) + page - 1) / page);
+  EXPECT_EQ(mincore(const_cast<char*>(from), static_cast<std::size_t>(to - from), resident.data()), 0);
+  for (unsigned char& flag : resident) flag &= 1;
+  return resident;
+}
+
+}  // namespace
+
+// 33 small blocks take 2,112 records; 100 more open a large block and fill 100,000 bytes of it,
+// 24.4 pages. The release keeps those pages, the partly filled 25th too, and gives back every page
+// after it (which a huge page had made resident); the pool then fills the block on and goes into
+// the next one, every record whole. A pool whose last block is a small one keeps it as it is.
+TEST(ObjectBlocks, ReleasingTheUnusedRoomOfTheLastLargeBlockKeepsEveryRecord) {
+  ObjectBlocks<Record> pool;
+  std::vector<Record*> made = MakeRecords(pool, 2212);
+  const char* block = reinterpret_cast<const char*>(made[2112]);
+  ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % kLargeBlockBytes, 0u);
+  pool.ReleaseUnusedRoom();
+  EXPECT_TRUE(IntactAndWhole(made, 0));
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t filledPages = (100 * sizeof(Record) + page - 1) / page;
+  const std::vector<unsigned char> resident = ResidentPages(block, block + kLargeBlockBytes);
+  EXPECT_EQ(std::count(resident.begin(), resident.begin() + static_cast<std::ptrdiff_t>(filledPages), 1),
+            static_cast<std::ptrdiff_t>(filledPages));
+  EXPECT_EQ(std::count(resident.begin() + static_cast<std::ptrdiff_t>(filledPages), resident.end(), 1), 0);
+
+  for (int32_t value = 2212; value < 6500; ++value) made.push_back(pool.Make(value));
+  pool.ReleaseUnusedRoom();
+  EXPECT_TRUE(IntactAndWhole(made, 0));
+  for (Record* record : made) pool.Destroy(record);
+  pool.Clear();
+
+  made = MakeRecords(pool, 100);
+  pool.ReleaseUnusedRoom();
+  EXPECT_TRUE(IntactAndWhole(made, 0));
+  for (Record* record : made) pool.Destroy(record);
+  pool.Clear();
 }
