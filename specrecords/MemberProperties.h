@@ -25,6 +25,8 @@ enum class MemberProperty : std::size_t {
   kCount
 };
 constexpr std::size_t kMemberPropertyPlaces = static_cast<std::size_t>(MemberProperty::kCount);
+// MemberProperties marks the places found in one byte.
+static_assert(kMemberPropertyPlaces <= 8);
 
 // One member's properties as a reader found them, by place; each holds until the next write.
 class MemberProperties {
