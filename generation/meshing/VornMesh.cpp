@@ -4,6 +4,7 @@
 #include "model/Bar.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
+#include "model/FloorIdSet.h"
 #include "model/PlateMesh.h"
 #include "model/PlateStoreAccess.h"
 #include "model/Wall.h"
@@ -192,17 +193,12 @@ std::vector<int32_t> CPVornMesh::WallOrder(LineUse& lineUse) const {
 
   std::vector<int32_t> collected;
   collected.reserve(store.walls.Size());
-  kvq::gen::FloorIdIndex<const CPWA> taken;  // each wall's slot set when it is collected
-  const auto take = [&](int32_t id, const CPWA& wall) {
-    const CPWA*& slot = taken.Slot(id);
-    if (slot != nullptr) return;
-    slot = &wall;
-    collected.push_back(id);
-  };
+  kvq::model::FloorIdSet taken;  // the walls collected
   for (const WallColumnRecord* pier : ColumnsByOpeningEnds(store))
     for (const kvq::model::WallPiece& piece : pier->wallPieces)
-      if (const CPWA* wall = store.walls.Find(piece.wallId)) take(piece.wallId, *wall);
-  for (const auto& [id, wall] : store.walls) take(id, wall);
+      if (store.walls.Contains(piece.wallId) && taken.Insert(piece.wallId)) collected.push_back(piece.wallId);
+  for (const auto& [id, wall] : store.walls)
+    if (taken.Insert(id)) collected.push_back(id);
 
   // From the top floor down; on a floor walls without an opening first, those whose grid lines
   // touch fewer openings earlier, then by number; walls with an opening follow by number.
