@@ -102,9 +102,6 @@ bool CreateExportContext(ExportContext& context);
 void ExtractExportModel(ExportContext& context, int option);
 // Fills only the model's parameter block from the project's analysis parameters.
 void ExtractExportParameters(ExportContext& context);
-// Write the program's input files from the filled export model; kWritten only when every file was
-// written and put in place.
-kvq::exporter::ExportStatus ExportOpenSees(ExportContext& context);
 // Frees the export model and every writer model.
 void ReleaseExportContext(ExportContext& context);
 // Loads the design library from the host executable's folder into the model (once loaded it stays

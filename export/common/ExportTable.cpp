@@ -19,11 +19,6 @@ std::vector<ExportEntry>& Entries() {
   return entries;
 }
 
-const bool kCommonWriters = [] {
-  RegisterExportEntry({L"opensees", &WriteFromExportModel<&ExportOpenSees>, nullptr});
-  return true;
-}();
-
 constexpr wchar_t kEtabs[] = L"etabs";
 constexpr wchar_t kMidas[] = L"midas";
 constexpr wchar_t kStaad[] = L"staad";

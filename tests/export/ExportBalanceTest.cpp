@@ -5,7 +5,7 @@
 #include "GravityLoads.h"
 #include "export/common/Export.h"
 #include "export/common/ExportExtraction.h"
-#include "export/common/OpenSeesModel.h"
+#include "export/opensees/OpenSeesModel.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "export/common/Export.h"
+#include "export/opensees/OpenSees.h"
 #include "host/CommandFunc.h"
 #include "host/Project.h"
 #include "mfc/MessageBox.h"

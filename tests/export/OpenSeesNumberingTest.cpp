@@ -1,7 +1,7 @@
 // The OpenSees model's numbering of nodes and elements, element properties, and the end loads the
 // member loads put on the nodes.
 #include "CommandLineSearch.h"
-#include "export/common/OpenSeesModel.h"
+#include "export/opensees/OpenSeesModel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // whole script of that model with faults planted in it.
 #include "OpenSeesChecker.h"
 #include "TempFolder.h"
-#include "export/common/OpenSeesScript.h"
+#include "export/opensees/OpenSeesScript.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // interpreter on it. Each block writer only reads the model; a block with nothing to declare is not
 // written. Lengths are the export model's millimetres, forces N, moments N·mm.
 #include "export/common/ExportText.h"
-#include "export/common/OpenSeesModel.h"
+#include "export/opensees/OpenSeesModel.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Numbering the OpenSees nodes and elements, and the element end loads of the member loads.
-#include "export/common/OpenSeesModel.h"
+#include "export/opensees/OpenSeesModel.h"
 #include "export/common/MemberEndLoads.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The `opensees` command's body: the OpenSees model of the export model, its script in the
-// project's "OpenSEES文件" folder and the launcher beside it.
-#include "export/common/Export.h"
+// project's "OpenSEES文件" folder and the launcher beside it; and its entry in the export table.
 #include "export/common/ExportFiles.h"
-#include "export/common/OpenSeesScript.h"
+#include "export/opensees/OpenSees.h"
+#include "export/opensees/OpenSeesScript.h"
 
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
@@ -14,6 +14,11 @@ using kvq::exporter::ExportStatus;
 using kvq::exporter::OpenSeesModel;
 
 namespace {
+
+const bool kRegistered = [] {
+  kvq::exporter::RegisterExportEntry({L"opensees", &kvq::exporter::WriteFromExportModel<&ExportOpenSees>, nullptr});
+  return true;
+}();
 
 void WriteOpenSeesScript(const OpenSeesModel& model, kvq::exporter::ExportTextFile& script) {
   using namespace kvq::exporter;

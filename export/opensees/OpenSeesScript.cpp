@@ -1,5 +1,5 @@
 // The blocks of the OpenSees script and its launcher.
-#include "export/common/OpenSeesScript.h"
+#include "export/opensees/OpenSeesScript.h"
 
 #include "win/Paths.h"
 
