@@ -9,6 +9,7 @@
 #include "building/MemberKinds.h"
 #include "building/Parameters.h"
 #include "building/WepModel.h"
+#include "host/GraphicFunc.h"
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CoefficientStringIds.h"

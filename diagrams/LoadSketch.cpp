@@ -6,6 +6,7 @@
 #include "diagrams/DiagramState.h"
 #include "diagrams/Drawing.h"
 #include "diagrams/FloorLists.h"
+#include "diagrams/LineScene.h"
 #include "diagrams/LineGeometry.h"
 #include "diagrams/SlabLoadSources.h"
 #include "diagrams/WallProfileNodes.h"

@@ -30,6 +30,6 @@ int32_t KindCodeOf(const CPObj& object) {
 
 int32_t ElementTypeCode(const CPObj& object) {
   const int32_t code = kvq::model::KindCodeOf(object);
-  if (code == kUnknownTypeCode) AnalysisHost().ShowMessage(LoadResString(kStrUnhandledComponentLoad));
+  if (code == kUnknownTypeCode) kvq::model::AnalysisHost().ShowMessage(LoadResString(kStrUnhandledComponentLoad));
   return code;
 }

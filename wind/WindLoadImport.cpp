@@ -12,6 +12,7 @@
 #include "building/ModelRelationData.h"
 #include "mfc/File.h"
 #include "mfc/FileDialog.h"
+#include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
 #include "resources/strings/WindStringIds.h"
 #include "services/NaturalFloors.h"
