@@ -1,7 +1,6 @@
 # The include check itself: it passes on the project, and fails on an include against the layers,
 # on a folder of code that no layer owns, on the planted ways around it, and on configuring a tree
 # with a source file that no layer would compile.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(kvq_layer_check ${CMAKE_SOURCE_DIR}/scripts/check-layers.py)
 set(kvq_layer_fixtures ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/layers)
 add_test(NAME layers.project COMMAND Python3::Interpreter ${kvq_layer_check} ${CMAKE_BINARY_DIR}/layers.json ${CMAKE_SOURCE_DIR})

@@ -3,6 +3,7 @@
 // (0 when it finds nothing). With oldJob, an explicit deck's *IMPORT is checked against the implicit
 // job it imports.
 #include "CommandRun.h"
+#include "Python.h"
 
 #include <filesystem>
 #include <string>
@@ -11,7 +12,7 @@ namespace abaqustest {
 
 inline kvqtest::CommandRun CheckDeck(const std::filesystem::path& master, const std::string& oldJob = "") {
   const std::filesystem::path checker = std::filesystem::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py";
-  std::string command = "python3 '" + checker.string() + "' '" + master.string() + "'";
+  std::string command = kvqtest::Python3() + " '" + checker.string() + "' '" + master.string() + "'";
   if (!oldJob.empty()) command += " --oldjob '" + oldJob + "'";
   return kvqtest::RunCommandLine(command + " 2>&1");
 }

@@ -7,6 +7,7 @@
 #include "CommandRun.h"
 #include "DeckChecker.h"
 #include "LogRecorder.h"
+#include "Python.h"
 #include "SvgCheck.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
@@ -45,8 +46,7 @@ namespace fs = std::filesystem;
 using abaqustest::CheckDeck;
 
 bool HaveMeshio() {
-  return kvqtest::ToolInstalled("/usr/bin/python3") &&
-         std::system("/usr/bin/python3 -c 'import meshio' >/dev/null 2>&1") == 0;
+  return kvqtest::Python3HasModule("meshio");
 }
 
 // meshio on the nodes and the wall shells (the S4R and S3R blocks whose set is no slab's) of a deck:
@@ -67,7 +67,7 @@ kvqtest::CommandRun MeshioWallShells(const fs::path& nodes, const fs::path& elem
       "print('quad=%d triangle=%d'%(count('quad'),count('triangle')))\n"
       "for k,v in sorted(m.cell_sets.items()): print('%s=%d'%(k,sum(len(b) for b in v)))\n";
   kvqtest::WriteBytes("wall_shells.py", script);
-  return kvqtest::RunCommandLine("/usr/bin/python3 wall_shells.py '" + nodes.string() + "' '" + elements.string() +
+  return kvqtest::RunCommandLine(kvqtest::Python3() + " wall_shells.py '" + nodes.string() + "' '" + elements.string() +
                                  "' 2>&1");
 }
 
@@ -265,7 +265,7 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     if (!HaveMeshio()) continue;
     const fs::path nodes = folder / (std::string(example) + "_Nodes.inp");
     const kvqtest::CommandRun read = kvqtest::RunCommandLine(
-        "/usr/bin/python3 -c \"import meshio,sys; m=meshio.read(sys.argv[1], file_format='abaqus'); "
+        kvqtest::Python3() + " -c \"import meshio,sys; m=meshio.read(sys.argv[1], file_format='abaqus'); "
         "print(len(m.points)); print(' '.join(sorted(k for k in m.point_sets if k.startswith('Floor'))))\" '" +
         nodes.string() + "' 2>&1");
     ASSERT_EQ(read.status, 0) << read.output;

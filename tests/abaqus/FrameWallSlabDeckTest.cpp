@@ -5,6 +5,7 @@
 #include "CommandRun.h"
 #include "DeckChecker.h"
 #include "FrameWallSlabModel.h"
+#include "Python.h"
 #include "SvgCheck.h"
 #include "building/Parameters.h"
 
@@ -87,8 +88,7 @@ TEST_F(AbaqusFrameWallSlabDeck, TheCheckerFindsWhatADeckLacks) {
 }
 
 TEST_F(AbaqusFrameWallSlabDeck, MeshioReadsTheBarsShellsAndElementSets) {
-  ASSERT_TRUE(kvqtest::ToolInstalled("/usr/bin/python3") &&
-              std::system("/usr/bin/python3 -c 'import meshio' >/dev/null 2>&1") == 0)
+  ASSERT_TRUE(kvqtest::Python3HasModule("meshio"))
       << "meshio is needed: apt-get install python3-meshio (scripts/install-deps.sh)";
   const fs::path folder = WriteDeck(0);
   // meshio reads one file with its nodes first and knows no mass, spring or connector elements.
@@ -107,7 +107,7 @@ TEST_F(AbaqusFrameWallSlabDeck, MeshioReadsTheBarsShellsAndElementSets) {
       "print(len(m.points),' '.join('%s=%d'%(c.type,len(c.data)) for c in m.cells),' '.join(sorted(m.cell_sets)))\n";
   kvqtest::WriteBytes("read.py", script);
   const kvqtest::CommandRun read =
-      kvqtest::RunCommandLine("/usr/bin/python3 read.py '" + (folder / "demo_Nodes.inp").string() + "' '" +
+      kvqtest::RunCommandLine(kvqtest::Python3() + " read.py '" + (folder / "demo_Nodes.inp").string() + "' '" +
                               (folder / "demo_Elements.inp").string() + "' 2>&1");
   EXPECT_EQ(read.status, 0) << read.output;
   // Nine bars, the wall's four triangles (each under its own header, after the wall set's empty

@@ -7,6 +7,7 @@
 #include "CommandRun.h"
 #include "DeckChecker.h"
 #include "FrameWallSlabModel.h"
+#include "Python.h"
 #include "RebarLibraryFixture.h"
 #include "SvgCheck.h"
 #include "building/Parameters.h"
@@ -102,7 +103,7 @@ std::string MeshioRebarSets(const std::vector<fs::path>& files) {
       "print(' '.join('%s=%d'%(k,sum(len(b) for b in v)) for k,v in sorted(m.cell_sets.items()) "
       "if k.upper().startswith(('EMREBAR','WCEMRBAR'))))\n";
   kvqtest::WriteBytes("rebar_sets.py", script);
-  std::string command = "/usr/bin/python3 rebar_sets.py";
+  std::string command = kvqtest::Python3() + " rebar_sets.py";
   for (const fs::path& file : files) command += " '" + file.string() + "'";
   const kvqtest::CommandRun read = kvqtest::RunCommandLine(command + " 2>&1");
   EXPECT_EQ(read.status, 0) << read.output;
@@ -110,8 +111,7 @@ std::string MeshioRebarSets(const std::vector<fs::path>& files) {
 }
 
 bool HaveMeshio() {
-  return kvqtest::ToolInstalled("/usr/bin/python3") &&
-         std::system("/usr/bin/python3 -c 'import meshio' >/dev/null 2>&1") == 0;
+  return kvqtest::Python3HasModule("meshio");
 }
 constexpr const char* kNoMeshio = "meshio is needed: apt-get install python3-meshio (scripts/install-deps.sh)";
 

@@ -1,6 +1,7 @@
 #pragma once
 // The reviewers' checker of PERFORM-3D folders (tools/check_perform3d.py) as the tests run it.
 #include "CommandRun.h"
+#include "Python.h"
 #include "SvgCheck.h"
 
 #include <cstdlib>
@@ -20,7 +21,7 @@ struct Perform3DCheck : kvqtest::CommandRun {
 
 inline Perform3DCheck RunPerform3DChecker(const std::filesystem::path& folder) {
   const std::filesystem::path checker = std::filesystem::path(KVQ_SOURCE_DIR) / "tools" / "check_perform3d.py";
-  Perform3DCheck run{kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + folder.string() + "' 2>&1"), {}};
+  Perform3DCheck run{kvqtest::RunCommandLine(kvqtest::Python3() + " '" + checker.string() + "' '" + folder.string() + "' 2>&1"), {}};
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);

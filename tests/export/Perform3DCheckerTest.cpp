@@ -37,7 +37,6 @@ void Write(const fs::path& root, const std::map<std::string, std::string>& files
 }
 
 TEST(Perform3DChecker, PassesAGoodFolderAndPrintsItsSums) {
-  if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
   Write("good", GoodFolder());
   const exportfixture::Perform3DCheck check = exportfixture::RunPerform3DChecker("good");
   EXPECT_EQ(check.status, 0) << check.output;
@@ -47,7 +46,6 @@ TEST(Perform3DChecker, PassesAGoodFolderAndPrintsItsSums) {
 }
 
 TEST(Perform3DChecker, FindsEachPlantedFault) {
-  if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
   const struct {
     const char* file;
     std::string bytes;  // empty: the file is removed

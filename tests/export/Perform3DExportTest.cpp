@@ -107,7 +107,6 @@ TEST_F(Perform3DExport, TheFixturesFolderPassesTheCheckerWithItsDeadLoadsInBalan
     EXPECT_TRUE(kvq::CodePageToWideString(bytes, 936).has_value());
   }
 
-  if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
   const exportfixture::Perform3DCheck check = exportfixture::RunPerform3DChecker(kFolder);
   EXPECT_EQ(check.status, 0) << check.output;
   ASSERT_EQ(check.sums.count("JdDeadLoad"), 1u) << check.output;
@@ -168,7 +167,6 @@ TEST_F(Perform3DExport, TheExampleWithAShearWallPassesTheChecker) {
   ASSERT_EQ(kvq::exporter::RunExportCommand(L"perform3d"), ExportStatus::kWritten);
   const fs::path folder = project / kFolder;
   ASSERT_TRUE(fs::is_regular_file(folder / "Nodes Only" / "Node.txt"));
-  if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
   const exportfixture::Perform3DCheck check = exportfixture::RunPerform3DChecker(folder);
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_EQ(check.sums.count("JdDeadLoad"), 1u) << check.output;

@@ -10,6 +10,7 @@
 #include "ExportFixture.h"
 #include "FixtureExtraction.h"
 #include "GravityLoads.h"
+#include "Python.h"
 #include "SvgCheck.h"
 #include "TempFolder.h"
 #include "export/staad/Staad.h"
@@ -44,7 +45,7 @@ struct StaadCheck : kvqtest::CommandRun {
 StaadCheck RunStaadChecker(const fs::path& file, const fs::path& points = {}) {
   const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_staad.py";
   const std::string nodes = points.empty() ? "" : " --nodes '" + points.string() + "'";
-  StaadCheck run{kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + file.string() + "'" + nodes + " 2>&1"), {}};
+  StaadCheck run{kvqtest::RunCommandLine(kvqtest::Python3() + " '" + checker.string() + "' '" + file.string() + "'" + nodes + " 2>&1"), {}};
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
@@ -137,7 +138,6 @@ TEST_F(StaadExport, TheFixturesFileMatchesItsGoldenCopyAndPassesTheChecker) {
   }
   kvqtest::WriteBytes("nodes.txt", points);
 
-  if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
   const StaadCheck check = RunStaadChecker(kFile, "nodes.txt");
   EXPECT_EQ(check.status, 0) << check.output;
   ASSERT_EQ(check.verticalTotals.count(1), 1u) << check.output;
@@ -149,7 +149,6 @@ TEST_F(StaadExport, TheFixturesFileMatchesItsGoldenCopyAndPassesTheChecker) {
 
 // Each change breaks the fixture's file in one way the checker must catch.
 TEST_F(StaadExport, TheCheckerCatchesWhatABrokenFileGetsWrong) {
-  if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
   const std::string good = kvqtest::ReadBytes(fs::path(KVQ_FIXTURES_DIR) / "staad" / "demo.std");
   struct Case {
     const char *from, *to, *problem;
@@ -225,7 +224,6 @@ TEST_F(StaadExport, TheHostProgramsCommandOnAnExampleWritesAFileThatPassesTheChe
   EXPECT_NE(output.find("[message] 生成STAAD文件成功！"), std::string::npos) << output;
   const fs::path file = project / "STAAD\xE6\x96\x87\xE4\xBB\xB6" / "frame-shear-wall.std";
   ASSERT_TRUE(fs::is_regular_file(file));
-  if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
   const StaadCheck check = RunStaadChecker(file);
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_EQ(check.verticalTotals.count(1), 1u) << check.output;

@@ -2,6 +2,7 @@
 // A SAP2000 model written to a .s2k file in a temporary folder, and the file read back: whole, as
 // its table names, or as the rows of one table; and the checker of such files.
 #include "CommandRun.h"
+#include "Python.h"
 #include "TempFolder.h"
 #include "export/sap2000/SapRun.h"
 #include "win/Paths.h"
@@ -18,7 +19,7 @@ namespace kvqtest {
 // The reviewers' .s2k checker (tools/check_s2k.py) on a file, with its options.
 inline CommandRun RunS2kChecker(const std::filesystem::path& file, const std::string& options = "") {
   const std::filesystem::path checker = std::filesystem::path(KVQ_SOURCE_DIR) / "tools" / "check_s2k.py";
-  return RunCommandLine("python3 '" + checker.string() + "' '" + file.string() + "' " + options + " 2>&1");
+  return RunCommandLine(Python3() + " '" + checker.string() + "' '" + file.string() + "' " + options + " 2>&1");
 }
 
 // Settings with every switched table off.
