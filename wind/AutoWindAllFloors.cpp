@@ -60,7 +60,10 @@ void AutoWindAllFloors(SpecialWindData& data) {
   InitWindCases(&data);
   kvq::wind::OpenWindLog(kLogFile);
   const int floors = kvq::services::NaturalFloorCount();
+  // The counter starts at the first floor (the range alone keeps where an earlier stage left it)
+  // and steps on every floor, those without automatic wind too, so that floor n reads n.
   progress->SetRange(1, floors);
+  progress->SetPos(1);
   progress->Refresh();
   const bool spatialFloors = SpatialFloorsLoaded();
   const int basements = kvq::wind::AnalysisInt(kBasementFloorsParameter);
@@ -75,10 +78,11 @@ void AutoWindAllFloors(SpecialWindData& data) {
   for (int floor = 1; floor <= floors; ++floor) {
     progress->SetText(kvq::FormatWide(floorText.GetString(), floor).c_str());
     progress->Refresh();
-    if (!TakesAutomaticWind(data, floor, basements, spatialFloors)) continue;
-    WriteWindLog(LoadResString(kStrWindLogFloor), floor);
-    kvq::wind::FloorAutoWind(data, floor, run);
-    WriteWindLogText(L"\n");
+    if (TakesAutomaticWind(data, floor, basements, spatialFloors)) {
+      WriteWindLog(LoadResString(kStrWindLogFloor), floor);
+      kvq::wind::FloorAutoWind(data, floor, run);
+      WriteWindLogText(L"\n");
+    }
     progress->Step();
     progress->Refresh();
   }

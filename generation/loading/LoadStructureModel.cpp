@@ -184,7 +184,10 @@ void CPProcSS::LoadStructureModel() {
   run.settings = ReadSettings();
   run.settings.qt3dRun = options.qt3d;
   AddFoundationBeamSections(*data, run);
+  // The counter starts at the first floor: the range alone would keep the position an earlier stage
+  // left (taken in at the upper end), and every floor would read "(N/N)".
   progress->SetRange(1, run.floorCount);
+  progress->SetPos(1);
   progress->Refresh();
 
   for (int n = 1; n <= run.floorCount; ++n) {
