@@ -3,6 +3,7 @@
 // progress runs over the natural floors.
 #include "FloorAutoWindFixture.h"
 #include "TempFolder.h"
+#include "core/HostRecord.h"
 #include "host/VornProgress.h"
 #include "services/NaturalFloors.h"
 
@@ -49,6 +50,20 @@ TEST_F(AutoWindAllFloorsTest, BasementsAreSkippedAndTheLogStartsAnew) {
   const auto& calls = kvqhost::ProgressCalls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), kvqhost::ProgressCall{L"SetRange", L"", 1, 2}), calls.end());
   EXPECT_EQ(VornProc()->Position(), 2);
+}
+
+// Each floor's progress line counts that floor, the basement without wind too, whatever position an
+// earlier stage of the run left.
+TEST_F(AutoWindAllFloorsTest, EachFloorLineCountsItsOwnFloor) {
+  VornProc()->SetRange(1, 300);
+  VornProc()->SetPos(300);
+  kvqhost::SetHostEcho(true);
+  testing::internal::CaptureStdout();
+  kvq::wind::AutoWindAllFloors(data_);
+  const std::string shown = testing::internal::GetCapturedStdout();
+  kvqhost::SetHostEcho(false);
+  EXPECT_NE(shown.find("生成第1层风荷载... (1/2)\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("生成第2层风荷载... (2/2)\n"), std::string::npos) << shown;
 }
 
 TEST_F(AutoWindAllFloorsTest, PortalFrameFloorsAreLeftToTheirRule) {
