@@ -2,12 +2,13 @@
 # Installs the Debian packages the build and the tests need (libsqlite3-dev: the product database
 # of the link definitions; librsvg2-bin and libxml2-utils: the tests that render and check the SVG
 # pictures; python3-meshio: the tests that read the ABAQUS decks; calculix-ccx: the tests that run
-# an ABAQUS deck's step through CalculiX), when any is missing. Run as root.
+# an ABAQUS deck's step through CalculiX; fonts-wqy-microhei: a font with Chinese glyphs, without
+# which the pictures' labels render as boxes), when any is missing. Run as root.
 # install-deps.sh --fuzz also installs clang and its runtime libraries (libFuzzer, the sanitizers)
 # for scripts/fuzz.sh; the normal build and CI do not need them.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev nlohmann-json3-dev libpolyclipping-dev libboost-dev
-  libsqlite3-dev librsvg2-bin libxml2-utils tcl python3-meshio calculix-ccx)
+  libsqlite3-dev librsvg2-bin libxml2-utils fonts-wqy-microhei tcl python3-meshio calculix-ccx)
 if [ "${1:-}" = --fuzz ]; then
   packages+=(clang libclang-rt-dev)
 fi
