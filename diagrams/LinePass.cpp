@@ -99,7 +99,7 @@ class LinePasses {
   void Bars(const LineFloors::Entries<Member>& members, int layer, void (*draw)(const LineScene&, const Member&)) {
     scene_.SetLayer(layer);
     for (const auto& [id, member] : members) {
-      StepDrawn(*member, [&] {
+      StepDrawn(*member, [&, &member = member] {
         draw(scene_, *member);
         if (!scene_.On(kShowEndRestraints)) return;
         scene_.SetLayer(kEndReleaseLayer);
@@ -111,13 +111,15 @@ class LinePasses {
 
   void Walls(int floor) {
     scene_.SetLayer(kWallLayer);
-    for (const auto& [id, wall] : floors_.Walls(floor)) StepDrawn(*wall, [&] { DrawWall(scene_, *wall); });
+    for (const auto& [id, wall] : floors_.Walls(floor))
+      StepDrawn(*wall, [&, &wall = wall] { DrawWall(scene_, *wall); });
   }
 
   void WallMeshes(int floor) {
     scene_.SetLayer(kWallMeshLayer);
     if (scene_.On(kFillWallMesh)) GraphicFunc::SetOverrideColor(hoxColor::ColorCFG[0]);
-    for (const auto& [id, wall] : floors_.Walls(floor)) StepDrawn(*wall, [&] { DrawWallMesh(scene_, *wall); });
+    for (const auto& [id, wall] : floors_.Walls(floor))
+      StepDrawn(*wall, [&, &wall = wall] { DrawWallMesh(scene_, *wall); });
     GraphicFunc::SetOverrideColor(hoxColor::ColorNone);
   }
 

@@ -47,8 +47,8 @@ void DrawLoadsAlong(const MemberPath& path, const LoadAxes& axes,
     if (!load || !cases.contains(loadCase)) continue;
     const LoadAxis axis = load->direction == 3 ? kLoadAlongThird : kLoadAlongSecond;
     const int points = load->UsedPoints();
-    const auto fraction = [&](int k) { return FractionOf(load->points[k][CPLoadLn::kPosition], length); };
-    const auto value = [&](int k) { return static_cast<double>(load->points[k][CPLoadLn::kValue]); };
+    const auto fraction = [&, &load = load](int k) { return FractionOf(load->points[k][CPLoadLn::kPosition], length); };
+    const auto value = [&load = load](int k) { return static_cast<double>(load->points[k][CPLoadLn::kValue]); };
     if (load->distribution == kvq::model::kConcentratedForce && points >= 1) {
       if (!DrawLoadArrow(path.PointAt(fraction(0)), axes, value(0), axis)) LogAt(place, place.zeroArrowText);
     } else if (load->distribution == kvq::model::kDistributedForce && points >= 2) {

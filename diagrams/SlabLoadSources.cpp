@@ -43,7 +43,7 @@ std::vector<CaseValue> CustomCases(const CPSB& slab, int room, bool special,
   for (const auto& [code, pressures] : lineAndPointLoads) {
     if (code == kSlabDeadCase || code == kSlabLiveCase || code == kSlabAirDefenceCase || code == kSlabWaterCase)
       continue;
-    if (std::none_of(cases.begin(), cases.end(), [code](const CaseValue& c) { return c.code == code; }))
+    if (std::none_of(cases.begin(), cases.end(), [code = code](const CaseValue& c) { return c.code == code; }))
       cases.push_back({code, 0.0f});
   }
   if (cases.size() > static_cast<std::size_t>(kCustomCaseCapacity)) {

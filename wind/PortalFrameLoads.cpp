@@ -189,7 +189,7 @@ Triple LongitudinalRoof(const AxisContext& x, const PortalGroup& group, const Po
   const auto [beyond, before] = StripShares(d, x.e, x.run.longitudinalWidth / 2);
   const ZoneTriples& middle = x.endAxis ? other : own;
   const ZoneTriples& end = x.endAxis ? own : other;
-  auto split = [&](const ZoneTriples& set) {
+  auto split = [beyond = beyond, before = before](const ZoneTriples& set) {
     Triple c{};
     for (std::size_t k = 0; k < 3; ++k) c[k] = static_cast<float>(beyond * set[3][k] + before * set[2][k]);
     return c;

@@ -37,14 +37,15 @@ void PrintPoint(ExportTextFile& text, const Perform3DPoint& p) { text.Print(L"%.
 
 bool WriteFrameGroups(const FrameGroups& groups, const fs::path& elements) {
   for (const auto& [name, members] : groups) {
-    const bool written = WriteTitledFile(elements / kvq::ToFsPath(name + L".txt"), name, [&](ExportTextFile& text) {
-      for (const Perform3DFrameElement& element : members) {
-        PrintPoint(text, element.start);
-        text.Write(L",");
-        PrintPoint(text, element.end);
-        text.Write(L"\n");
-      }
-    });
+    const bool written =
+        WriteTitledFile(elements / kvq::ToFsPath(name + L".txt"), name, [&members = members](ExportTextFile& text) {
+          for (const Perform3DFrameElement& element : members) {
+            PrintPoint(text, element.start);
+            text.Write(L",");
+            PrintPoint(text, element.end);
+            text.Write(L"\n");
+          }
+        });
     if (!written) return false;
   }
   return true;
@@ -76,16 +77,17 @@ bool WritePerform3DWallFiles(const Perform3DModel& model, const fs::path& folder
   if (model.wallGroups.empty()) return true;
   const fs::path elements = SubFolder(folder, kElementFolder);
   for (const auto& [name, walls] : model.wallGroups) {
-    const bool written = WriteTitledFile(elements / kvq::ToFsPath(name + L".txt"), name, [&](ExportTextFile& text) {
-      for (const Perform3DWallElement& wall : walls) {
-        // Bottom start, bottom end, top start, top end.
-        for (std::size_t k : {0u, 1u, 3u, 2u}) {
-          if (k != 0) text.Write(L",");
-          PrintPoint(text, wall.corners[k]);
-        }
-        text.Write(L"\n");
-      }
-    });
+    const bool written =
+        WriteTitledFile(elements / kvq::ToFsPath(name + L".txt"), name, [&walls = walls](ExportTextFile& text) {
+          for (const Perform3DWallElement& wall : walls) {
+            // Bottom start, bottom end, top start, top end.
+            for (std::size_t k : {0u, 1u, 3u, 2u}) {
+              if (k != 0) text.Write(L",");
+              PrintPoint(text, wall.corners[k]);
+            }
+            text.Write(L"\n");
+          }
+        });
     if (!written) return false;
   }
   return true;

@@ -202,7 +202,7 @@ class EndFixityCheck {
     for (const auto& [id, element] : store_.beamElements) {
       const bool freeI = EndsAt(element.nodeI) <= 1, freeJ = EndsAt(element.nodeJ) <= 1;
       // The description is made only for an element reported: most are not.
-      auto report = [&](void (*log)(const wchar_t*, ...), unsigned int text, int code) {
+      auto report = [&, &element = element](void (*log)(const wchar_t*, ...), unsigned int text, int code) {
         log(LoadResString(text), element.Describe().GetString());
         if (element.member != nullptr) MarkCheckBeam(code, *element.member);
       };
@@ -221,7 +221,7 @@ class EndFixityCheck {
       if (skip(bar)) continue;
       const bool heldI = IsHeld(bar.NodeI()), heldJ = IsHeld(bar.NodeJ());
       // The description is made only for a bar reported: most are not.
-      auto report = [&](void (*log)(const wchar_t*, ...), unsigned int text, int code) {
+      auto report = [&, &bar = bar](void (*log)(const wchar_t*, ...), unsigned int text, int code) {
         log(LoadResString(text), DescriptionOf(bar).GetString());
         MarkBar(code, bar);
       };

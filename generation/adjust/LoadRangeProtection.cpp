@@ -74,10 +74,10 @@ void CPProcSS::ProtectLoadRange() {
   for (auto& [id, element] : store.beamElements)
     if (!element.lineLoads.empty())
       ProtectLineLoads(store, element.lineLoads, element.Length(2), kStrBeamElementLoadClamped,
-                       [&element] { return element.Describe(); });
+                       [&element = element] { return element.Describe(); });
   for (auto& [id, column] : store.columns)
     if (!column.lineLoads.empty())
       ProtectLineLoads(store, column.lineLoads, column.Length(0), kStrColumnLoadClamped,
-                       [&column] { return DescriptionOf(column); });
+                       [&column = column] { return DescriptionOf(column); });
   for (auto& [id, wall] : store.walls) ProtectWallPointLoads(store, wall);
 }

@@ -95,7 +95,7 @@ void ReadJointLoads(int floor, StructLoadCache::Lists<StructJointLoad>& lists) {
     std::vector<std::array<float, 6>> records;
     MxldStructLoad::GetNodeLoad(floor, kind, ids, counts, offsets, records);
     ForEachRecord(floor, kJointRecordsPerId, ids, counts, offsets, records,
-                  [&](int32_t id, const std::array<float, 6>& record) {
+                  [&, loadCase = loadCase](int32_t id, const std::array<float, 6>& record) {
                     Append(lists, id, StructJointLoad{loadCase, record});
                     if (loadCase == kWindXCase) Append(lists, id, StructJointLoad{kWindXOppositeCase, Negated(record)});
                     if (loadCase == kWindYCase) Append(lists, id, StructJointLoad{kWindYOppositeCase, Negated(record)});

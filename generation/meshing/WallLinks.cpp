@@ -75,7 +75,7 @@ void CPVornMesh::CollectWallLinks() {
     lineWalls.clear();
     for (const auto& [wall, code] : onLine.walls)
       if (lineWalls.empty() || lineWalls.back() != wall) lineWalls.push_back(wall);
-    const bool matching = std::all_of(onLine.nodes.begin(), onLine.nodes.end(), [&](int32_t number) {
+    const bool matching = std::all_of(onLine.nodes.begin(), onLine.nodes.end(), [&, &onLine = onLine](int32_t number) {
       const SMeshOutJD& node = m_mapMeshJD.at(number);
       if (!node.spWallType || node.spWallType->size() != onLine.walls.size()) return false;
       return std::all_of(node.spWallType->begin(), node.spWallType->end(), [&](const auto& entry) {

@@ -460,7 +460,7 @@ void SuperElement::PlainLines() {
     const std::vector<int32_t>& first = EdgeList(firstCode);
     const std::vector<int32_t>& second = EdgeList(secondCode);
     if (first.size() < 3) return;
-    auto distance = [this](UV a, UV b) { return std::hypot(b.u - a.u, b.v - a.v); };
+    auto distance = [](UV a, UV b) { return std::hypot(b.u - a.u, b.v - a.v); };
     const UV firstStart = At(positionOf_.at(first.front()));
     const float span = distance(firstStart, At(positionOf_.at(first.back())));
     for (std::size_t k = 1; k + 1 < first.size(); ++k) {

@@ -21,7 +21,7 @@ using kvq::output::ShortText;
 
 // "<type> DIR=<direction>" of a line load, as its record writes it after "T=": by the type's place
 // (none, CONLOAD, CONMENT, UNILOAD, UNIMENT) and the direction's (none, LX, GZ, LY, LZ).
-constexpr auto kTypeAndDirection = []() consteval {
+consteval auto TypeAndDirectionTexts() {
   constexpr std::string_view types[] = {"", "CONLOAD", "CONMENT", "UNILOAD", "UNIMENT"};
   constexpr std::string_view directions[] = {"", "LX", "GZ", "LY", "LZ"};
   std::array<std::array<ShortText, std::size(directions)>, std::size(types)> texts{};
@@ -35,7 +35,8 @@ constexpr auto kTypeAndDirection = []() consteval {
     }
   }
   return texts;
-}();
+}
+constexpr auto kTypeAndDirection = TypeAndDirectionTexts();
 
 const ShortText& LineLoadTypeAndDirection(const CPLoadLn& load) {
   const int type = load.distribution >= 1 && load.distribution <= 4 ? load.distribution : 0;
@@ -82,7 +83,7 @@ void AppendRecordText(kvq::output::RecordSink& out, const Args&... args) {
 // The format of a line load's record with Points points: "%d T=%s F=" (the type and the direction),
 // a position and a value for each point ("%g,%g", the points joined by commas), then " G=%s".
 template <std::size_t Points>
-constexpr auto kLineLoadFormat = []() consteval {
+consteval auto LineLoadFormatOf() {
   constexpr std::string_view head = "%d T=%s F=", point = "%g,%g", tail = " G=%s";
   char text[head.size() + Points * (point.size() + 1) + tail.size() + (Points == 0 ? 1 : 0)] = {};
   std::size_t used = 0;
@@ -96,7 +97,9 @@ constexpr auto kLineLoadFormat = []() consteval {
   }
   add(tail);
   return kvq::output::FixedFormat(text);
-}();
+}
+template <std::size_t Points>
+constexpr auto kLineLoadFormat = LineLoadFormatOf<Points>();
 
 // A line load's record with Points points, formatted in one piece (with its line end when Line).
 template <std::size_t Points, bool Line>

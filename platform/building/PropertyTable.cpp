@@ -40,7 +40,10 @@ std::wstring_view TextUnder(const Label& label, const Texts& texts, std::int32_t
 template <class Label, class Texts>
 void EmplaceView(std::optional<PropertyView>& place, std::int32_t entity, const PropertyEntry& entry,
                  const Label& label, const Texts& texts) {
-  place.emplace(label.type, entry.numbers.view(), TextUnder(label, texts, entity));
+  PropertyView& view = place.emplace();
+  view.type = label.type;
+  view.values = entry.numbers.view();
+  view.text = TextUnder(label, texts, entity);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void FeaInfoReader::ShareLoadsOfDroppedNodes(DataModel& model) const {
     std::sort(targets.begin(), targets.end());
     targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
     if (targets.empty()) continue;
-    const auto share = [&](const DataModel::NodeTable<DmNodeLoad>& table, int type, bool grouped) {
+    const auto share = [&, node = node, &targets = targets](const DataModel::NodeTable<DmNodeLoad>& table, int type,
+                                                            bool grouped) {
       auto found = table.find(node);
       if (found == table.end()) return;
       NodeLoadVector part = ComponentsOf(found->second);
