@@ -17,10 +17,19 @@ class ParameterDialog : public CDialog {
  public:
   explicit ParameterDialog(UINT templateId) : CDialog(templateId) {}
 
+  // The values typed in are taken and, when one of them changes a parameter, saved into the
+  // project's parameter file at once, as the host does (a failed save is reported as a file not
+  // written; the values still hold for the session).
   void OnOK() override {
     if (!UpdateData(TRUE)) return;
-    for (const auto& [number, value] : entered_)
+    bool changed = false;
+    for (const auto& [number, value] : entered_) {
+      const PvelRecord before = *kvqGetPvel(number);
       std::visit([n = number](auto v) { kvqSetPvel(n, v); }, value);
+      const PvelRecord& after = *kvqGetPvel(number);
+      changed = changed || after.kind != before.kind || after.value != before.value;
+    }
+    if (changed) kvqPvelSave();
     EndDialog(IDOK);
   }
 

@@ -2,8 +2,8 @@
 // The host parameter library's dialogs of the analysis parameters, answered by the engineer (a
 // script's "dialog" entry) as any modal dialog: the setting "text:N=VALUE" types VALUE into the
 // field of parameter N. On OK every field typed into is taken (a float parameter as a number, any
-// other single parameter as a whole number) and the parameters keep the values for the session;
-// a field that holds no number of its kind, or that names a table parameter, refuses OK with a
+// other single parameter as a whole number), and when a value changes a parameter the parameters
+// are saved into the project's parameter file (kvqPvelSave), so that a later run sees them; a field that holds no number of its kind, or that names a table parameter, refuses OK with a
 // message and the dialog stays open. Cancel changes nothing.
 
 // Template ids of the two dialogs.
