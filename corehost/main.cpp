@@ -127,12 +127,12 @@ void PrintCheckReport(const fs::path& report) {
 
 // The exit status of the run, telling what went wrong: the first of a failed command, files not
 // written, commands not provided and errors in the check report.
+// The files not written are named whatever the status, a failed command's run included.
 int RunStatus(bool commandsRan, const corehost::ReportCounts& reported, const fs::path& project) {
+  const bool filesNotWritten = !kvqhost::FilesNotWritten().empty();
+  if (filesNotWritten) corehost::PrintFilesNotWritten(kvqhost::FilesNotWritten(), project, stderr);
   if (!commandsRan) return kCommandFailed;
-  if (!kvqhost::FilesNotWritten().empty()) {
-    corehost::PrintFilesNotWritten(kvqhost::FilesNotWritten(), project, stderr);
-    return kFileNotWritten;
-  }
+  if (filesNotWritten) return kFileNotWritten;
   if (!kvqhost::UnavailableCommands().empty()) {
     for (const auto& command : kvqhost::UnavailableCommands())
       std::fprintf(stderr, "corehost: the command %s is not provided by the module\n", Utf8(command).c_str());

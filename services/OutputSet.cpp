@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 namespace kvq::services {
 namespace {
 
-constexpr const char* kStampHeader = "kvq-output-set 1";
+// Version 2 records the model by its content (version 1 by its modification time, which a copy of
+// the project changes); a stamp of another version is not this one's and reads as none.
+constexpr const char* kStampHeader = "kvq-output-set 2";
 
 // A run's id: the time it started (UTC) and the process, with a count for runs of one second.
 std::string NewRunId() {
@@ -129,13 +131,30 @@ bool RemoveIfLeftOver(const fs::directory_entry& entry) {
 
 }  // namespace
 
+// FNV-1a (64 bits) of a file's bytes, read in pieces; false when it cannot be read whole.
+bool ContentDigest(const fs::path& file, std::uint64_t& digest) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  digest = 14695981039346656037ull;
+  char piece[1 << 16];
+  while (in) {
+    in.read(piece, sizeof piece);
+    for (std::streamsize k = 0; k < in.gcount(); ++k) {
+      digest ^= static_cast<unsigned char>(piece[k]);
+      digest *= 1099511628211ull;
+    }
+  }
+  return in.eof();
+}
+
 std::string InputRecord(const fs::path& folder, const fs::path& file) {
-  std::error_code sizeError, timeError;
+  std::error_code sizeError;
   const std::uint64_t size = fs::file_size(file, sizeError);
-  const auto time = fs::last_write_time(file, timeError);
-  if (sizeError || timeError) return {};
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
-  return std::to_string(size) + "\t" + std::to_string(ns) + "\t" + NameInFolder(folder, file);
+  std::uint64_t digest = 0;
+  if (sizeError || !ContentDigest(file, digest)) return {};
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+  return std::to_string(size) + "\t" + hex + "\t" + NameInFolder(folder, file);
 }
 
 bool ReadOutputStamp(const fs::path& folder, OutputStamp& stamp) {

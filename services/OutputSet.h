@@ -7,10 +7,10 @@
 //
 // The stamp ("outputs.stamp" in the project folder) is rewritten when a run starts, naming that
 // run as started while still listing the set in place, and again when a set is put in place:
-//     kvq-output-set 1
+//     kvq-output-set 2
 //     started <id of the last run that started>
 //     set <id of the run whose files are in place>
-//     input <size> <modification time> <name>   (the model the set was made from)
+//     input <size> <content digest> <name>   (the model the set was made from)
 //     file <size> <name relative to the project folder>
 // (fields separated by tabs).
 #include "win/AtomicFile.h"
@@ -33,12 +33,13 @@ struct OutputFile {
 struct OutputStamp {
   std::string started;  // the last run that started
   std::string set;      // the run whose files are in place (empty: none yet)
-  std::string input;    // the model the set was made from: "<size>\t<time>\t<name>" (empty: none)
+  std::string input;    // the model the set was made from: "<size>\t<digest>\t<name>" (empty: none)
   std::vector<OutputFile> files;
 };
 
-// How a file stands now, for the stamp's input line: "<size>\t<modification time, ns>\t<name>"
-// (name relative to folder); empty when the file cannot be found.
+// How a file stands now, for the stamp's input line: "<size>\t<digest>\t<name>", the digest the
+// FNV-1a hash (64 bits, 16 hex digits) of its bytes, the name relative to folder; empty when the
+// file cannot be read. By content, not by time, so that a copied project's results stay its own.
 std::string InputRecord(const std::filesystem::path& folder, const std::filesystem::path& file);
 
 // Reads the stamp of a project folder; false when there is none or it cannot be read.

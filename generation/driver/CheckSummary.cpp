@@ -65,7 +65,9 @@ bool OutputSetAnswersForLastRun() {
   } else {
     return true;
   }
+  // Having no report of this model to show is a failure of gen_check, as having none at all is.
   CommandFunc::RefPrint(line.GetString(), 1);
+  kvqhost::ReportCommandFailure(line.GetString());
   return false;
 }
 void ReportCutCheckReport() { ReportNotWritten(kStrFileNotWrittenInFull); }

@@ -30,6 +30,7 @@ void OnCmdGenCheck() {
     CString line;
     line.Format(LoadResString(kStrLastCheckReportMissing).GetString(), kvq::gen::kCheckReportFile);
     CommandFunc::RefPrint(line.GetString(), 1);
+    kvqhost::ReportCommandFailure(line.GetString());
     return;
   }
   if (!kvq::gen::OutputSetAnswersForLastRun()) return;

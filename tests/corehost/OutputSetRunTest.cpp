@@ -126,7 +126,7 @@ TEST_F(OutputSetRunTest, GenCheckSaysWhenTheFilesInPlaceAreNotTheLastRunsOrTheMo
 
   // The model changes: the report in place is not this model's.
   kvqtest::WriteBytes(document_, WiderColumns(narrow_));
-  Run("gen_check");
+  EXPECT_EQ(Run("gen_check"), 6) << "no report to show is a failure";
   EXPECT_NE(output_.find("没有可查看的本模型的数检结果"), std::string::npos) << output_;
   EXPECT_EQ(output_.find("[shell open]"), std::string::npos) << output_;
 
@@ -134,7 +134,7 @@ TEST_F(OutputSetRunTest, GenCheckSaysWhenTheFilesInPlaceAreNotTheLastRunsOrTheMo
   kvqtest::WriteBytes(document_, narrow_);
   ASSERT_EQ(Run("gendata"), 0) << output_;
   kvqtest::WriteBytes(project_ / "fea.dat", "changed");
-  Run("gen_check");
+  EXPECT_EQ(Run("gen_check"), 6);
   EXPECT_NE(output_.find("fea.dat 缺失或已改变"), std::string::npos) << output_;
 
   // A run that started and was killed before its files were in place.
@@ -151,6 +151,26 @@ TEST_F(OutputSetRunTest, GenCheckSaysWhenTheFilesInPlaceAreNotTheLastRunsOrTheMo
   if (kvq::services::CheckOutputSet(project_.path()).lastRunFinished) GTEST_SKIP() << "the run finished first";
   Run("gen_check");
   EXPECT_NE(output_.find("上次生成数据未完成"), std::string::npos) << output_;
+}
+
+TEST_F(OutputSetRunTest, ACopiedProjectStillAnswersForItsResults) {
+  ASSERT_EQ(Run("gendata"), 0) << output_;
+  // cp -r gives every file a new modification time, the model document included; a model saved
+  // again with the same bytes is the same model.
+  kvqtest::TempFolder copy;
+  const fs::path copied = copy / "copied";
+  ASSERT_EQ(std::system(("cp -r '" + project_.path().string() + "' '" + copied.string() + "'").c_str()), 0);
+  fs::last_write_time(copied / document_.filename(), fs::file_time_type::clock::now() + std::chrono::hours(1));
+  ASSERT_EQ(kvqtest::RunCorehost({copied.string(), "gen_check"}, output_), 0) << output_;
+  EXPECT_EQ(output_.find("没有可查看的"), std::string::npos) << output_;
+  EXPECT_NE(output_.find("check.out"), std::string::npos) << output_;
+
+  // One changed byte of the model is another model.
+  std::string changed = kvqtest::ReadBytes(copied / document_.filename());
+  changed[changed.find("600")] = '7';
+  kvqtest::WriteBytes(copied / document_.filename(), changed);
+  EXPECT_EQ(kvqtest::RunCorehost({copied.string(), "gen_check"}, output_), 6) << output_;
+  EXPECT_NE(output_.find("没有可查看的本模型的数检结果"), std::string::npos) << output_;
 }
 
 }  // namespace

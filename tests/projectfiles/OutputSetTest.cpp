@@ -120,7 +120,7 @@ TEST_F(OutputSetTest, ACommitCutShortIsFinishedAndTheStampSaysWhatIsInPlace) {
   kvqtest::WriteBytes(folder_ / "results" / "check.out.tmp4194304", "new report");
   kvqtest::WriteBytes(folder_ / "fea.dat", "new fea");
   kvqtest::WriteBytes(folder_ / kvq::services::kOutputStampFile,
-                      "kvq-output-set 1\nstarted\tB\nset\tA\ncommitting\tB\n"
+                      "kvq-output-set 2\nstarted\tB\nset\tA\ncommitting\tB\n"
                       "file\t7\tfea.dat\tfea.dat.tmp4194304\nfile\t10\tresults/check.out\tresults/check.out.tmp4194304\n");
   const kvq::services::OutputSetState state = kvq::services::CheckOutputSet(folder_.path());
   EXPECT_TRUE(state.lastRunFinished);
