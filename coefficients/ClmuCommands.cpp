@@ -21,6 +21,7 @@
 #include "services/PropertyPanel.h"
 #include "specdef/SpecDef.h"
 #include "win/CodePage.h"
+#include "win/Paths.h"
 #include "win/Shell.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ constexpr float kProgramDefault = 0.001f;  // a value below it in magnitude asks
 constexpr wchar_t kAHwRow[] = L"a/Hw";
 constexpr wchar_t kAHwDescription[] = L"输入门刚梁柱横向加劲肋间距与腹板最大高度的比值。(0表示不设置加劲肋)";
 constexpr wchar_t kAHwPrompt[] = L"输入门刚梁柱横向加劲肋间距与腹板最大高度的比值:";
-constexpr wchar_t kGreenhouseWorkbook[] = L"\\温室结构长度系数计算工具.xlsx";
+constexpr wchar_t kGreenhouseWorkbook[] = L"温室结构长度系数计算工具.xlsx";
 
 CString Text(UINT id) { return LoadResString(id); }
 
@@ -211,7 +212,8 @@ void OnCmdCLMU_WAH() {
 // A workbook the shell cannot open is started once more from its path in the ANSI code page; a
 // failure of both gives no message.
 void OnCmdCLMU_GH() {
-  const std::wstring path = std::wstring(CommandFunc::GetApplicationDataPath()) + kGreenhouseWorkbook;
+  const std::wstring path =
+      kvq::FromFsPath(kvq::ToFsPath(CommandFunc::GetApplicationDataPath()) / kvq::ToFsPath(kGreenhouseWorkbook));
   const HINSTANCE answer = ShellExecuteW(nullptr, L"", path.c_str(), nullptr, nullptr, kShowNormal);
   if (reinterpret_cast<std::intptr_t>(answer) <= kShellFailureLimit) WinExec(kvq::WideToAnsi(path).c_str(), kShowNormal);
 }

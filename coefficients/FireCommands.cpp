@@ -96,7 +96,9 @@ wepModelFloor* PreparedFloor(int n) {
 bool AssignPicked(CDlgFirePara& panel, const hoxSelection& selection, SteelTemperatureLibrary& library) {
   const int n = CPModuleInterface::GetCurFloor();
   PreparedFloor(n);
-  const FireParams params = panel.ReadFireParams();
+  const std::optional<FireParams> read = panel.ReadFireParams();
+  if (!read) return false;
+  const FireParams& params = *read;
   bool assigned = false;
   for (const auto& [kind, id] : PickedMembers(selection)) {
     if ((kind != kColumnKind && kind != kBeamKind && kind != kBraceKind) || !Ticked(panel, kind)) continue;
@@ -145,7 +147,9 @@ bool AssignFire(int n, std::int32_t id, int kind, int index, const FireParams& p
 void AutoFireFloors(int floor) {
   if (AfxMessageBox(LoadResString(kStrFireOverwriteQuestion).GetString(), MB_YESNO) != IDYES) return;
   CDlgFirePara& panel = GetFireParaPanel()->m_dlg;
-  const FireParams params = panel.ReadFireParams();
+  const std::optional<FireParams> read = panel.ReadFireParams();
+  if (!read) return;
+  const FireParams& params = *read;
   const int count = kvq::services::NaturalFloorCount();
   int first = floor, last = floor;
   if (floor == 0) first = last = CPModuleInterface::GetCurFloor();

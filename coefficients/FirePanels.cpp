@@ -1,6 +1,7 @@
 #include "coefficients/FirePanels.h"
 
 #include "building/Parameters.h"
+#include "coefficients/PanelValueRanges.h"
 #include "coefficients/SteelTemperatureLibrary.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CoefficientStringIds.h"
@@ -111,16 +112,25 @@ bool CDlgFirePara::EditGridRow(const std::wstring& name, const std::wstring* tex
   return kvq::services::TypeIntoGrid(*this, grid_, name, text);
 }
 
-FireParams CDlgFirePara::ReadFireParams() {
+std::optional<FireParams> CDlgFirePara::ReadFireParams() {
+  using kvq::coefficients::AcceptPanelValue;
   UpdateData(TRUE);
   FireParams params;
-  params.rating = grid_.GetProperty(kRatingRow).value.fltVal;
+  const CMFCPropertyGridProperty& rating = grid_.GetProperty(kRatingRow);
+  const CMFCPropertyGridProperty& value = grid_.GetProperty(kValueRow);
+  const CMFCPropertyGridProperty& thickness = grid_.GetProperty(kThicknessRow);
+  params.rating = rating.value.fltVal;
+  if (!AcceptPanelValue(rating.name, params.rating, kvq::coefficients::kFireRatingRange)) return std::nullopt;
   params.coatingKind = CoatingOf(grid_.GetProperty(kCoatingRow).value.bstrVal);
   if (params.coatingKind == kCoatingMortar) {
-    params.thickness = grid_.GetProperty(kValueRow).value.fltVal;
+    params.thickness = value.value.fltVal;
+    if (!AcceptPanelValue(value.name, params.thickness, kvq::coefficients::kFireThicknessRange)) return std::nullopt;
   } else {
-    params.thermalValue = grid_.GetProperty(kValueRow).value.fltVal;
-    params.thickness = grid_.GetProperty(kThicknessRow).value.fltVal;
+    params.thermalValue = value.value.fltVal;
+    params.thickness = thickness.value.fltVal;
+    if (!AcceptPanelValue(value.name, params.thermalValue, kvq::coefficients::kFireThermalValueRange) ||
+        !AcceptPanelValue(thickness.name, params.thickness, kvq::coefficients::kFireThicknessRange))
+      return std::nullopt;
   }
   return params;
 }

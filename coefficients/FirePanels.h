@@ -6,6 +6,7 @@
 #include "services/DockedPanel.h"
 
 #include <functional>
+#include <optional>
 
 // What the fire parameter panel gives a member.
 struct FireParams {
@@ -28,8 +29,9 @@ class CDlgFirePara : public CDialog {
   BOOL OnInitDialog() override;
   bool EditGridRow(const std::wstring& name, const std::wstring* text) override;
 
-  // The panel's controls and rows read into the values (the check boxes into their members).
-  FireParams ReadFireParams();
+  // The panel's controls and rows read into the values (the check boxes into their members); none,
+  // after a message box, when a row's value is out of its physical range.
+  std::optional<FireParams> ReadFireParams();
   // What the two buttons run: the automatic assignment of a floor (0 current, -1 all). Bound by the
   // command while it runs; unbound, the buttons do nothing.
   void BindAutoFire(std::function<void(int)> autoFire) { autoFire_ = std::move(autoFire); }

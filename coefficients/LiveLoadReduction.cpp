@@ -199,7 +199,8 @@ class FloorRun {
     return joint >= 1 && static_cast<std::size_t>(joint) <= upCounts_.size() ? upCounts_[joint - 1] : 0;
   }
 
-  bool ReadUpCounts() { return StructModelTransLoad::kvqJDUpFlrNums(Standard(), upCounts_) > 0; }
+  // The counts of this storey: storeys of one standard floor have different floors above them.
+  bool ReadUpCounts() { return StructModelTransLoad::kvqJDUpFlrNums(n_, upCounts_) > 0; }
 
   int WallAbove(int wall) const { return std::min(Above(host_.WallJointI(wall)), Above(host_.WallJointJ(wall))); }
 

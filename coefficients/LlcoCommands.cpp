@@ -5,6 +5,7 @@
 #include "coefficients/Coefficients.h"
 #include "coefficients/CustcaseReducePanel.h"
 #include "coefficients/LlcoPage.h"
+#include "coefficients/PanelValueRanges.h"
 
 #include "building/MemberKinds.h"
 #include "host/CommandFunc.h"
@@ -111,6 +112,7 @@ void PickAndSetLiveCoef(int kind, int set) {
     else
       GetPropertyPanel()->m_dlg.GetPropertyValues(values);
     const float value = std::fabs(RowValue(values, row));
+    if (!AcceptPanelValue(row, value, kLiveLoadFactorRange)) continue;
     const std::vector<std::int32_t> members = PickedMembers(selection);
     for (std::int32_t member : members) {
       if (!caseMode) {

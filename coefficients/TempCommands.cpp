@@ -57,6 +57,7 @@ void SetPickedTemperatures(CDlgTempEx& panel, const hoxSelection& selection) {
   panel.UpdateData(TRUE);
   float rise = 0, drop = 0;
   panel.RowValues(rise, drop);
+  if (!panel.AcceptsRowValues(rise, drop)) return;
   CVornTemp& store = *GetTemperatureStore();
   bool handled = false;
   for (const auto& [kind, id] : PickedMembers(selection)) {

@@ -2,6 +2,7 @@
 
 #include "building/MemberKinds.h"
 #include "coefficients/FirePanels.h"
+#include "coefficients/PanelValueRanges.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CoefficientStringIds.h"
 #include "services/PropertyGridSetup.h"
@@ -76,6 +77,13 @@ void CDlgTempEx::RowValues(float& rise, float& drop) const {
   drop = values[1];
 }
 
+bool CDlgTempEx::AcceptsRowValues(float rise, float drop) {
+  using kvq::coefficients::AcceptPanelValue;
+  using kvq::coefficients::kTemperatureRange;
+  return AcceptPanelValue(LoadResString(kStrTempRowRise), rise, kTemperatureRange) &&
+         AcceptPanelValue(LoadResString(kStrTempRowDrop), drop, kTemperatureRange);
+}
+
 CDlgTempEx_QManagerWnd* GetTempExPanel() { return TempExPanel().Get(); }
 void ShowTempExPanel() { TempExPanel().Show(); }
 void CloseTempExPanel() { TempExPanel().Close(); }
@@ -83,4 +91,9 @@ void CloseTempExPanel() { TempExPanel().Close(); }
 void CDlgUniTemp::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, static_cast<int>(kRiseEdit), m_fRise);
   DDX_Text(dx, static_cast<int>(kDropEdit), m_fDrop);
+}
+
+void CDlgUniTemp::OnOK() {
+  if (!UpdateData(TRUE) || !CDlgTempEx::AcceptsRowValues(m_fRise, m_fDrop)) return;
+  EndDialog(IDOK);
 }

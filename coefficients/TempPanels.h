@@ -25,6 +25,8 @@ class CDlgTempEx : public CDialog {
   bool Takes(int kind) const;
   // The grid rows' values in row order: rise, drop.
   void RowValues(float& rise, float& drop) const;
+  // Whether both are temperatures; a message box tells of one that is not.
+  static bool AcceptsRowValues(float rise, float drop);
 
   int m_bNode = 0, m_bColumn = 0, m_bBeam = 0, m_bBrace = 0, m_bWall = 0;
 
@@ -56,4 +58,6 @@ class CDlgUniTemp : public CDialog {
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
+  // A value that is no temperature is refused with a message; the dialog stays open.
+  void OnOK() override;
 };

@@ -3,9 +3,13 @@
 // pressures turned into the floor's forces and moments.
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "services/NaturalFloors.h"
 #include "tower/Tower.h"
+#include "win/Format.h"
 #include "wind/TowerFloorWind.h"
+#include "wind/WindCodeParameters.h"
 
 #include <algorithm>
 #include <limits>
@@ -62,6 +66,27 @@ double LoadedHeight(int floor, int tower) {
   return lowest > highest ? 0.0 : (static_cast<double>(highest) - lowest) * 0.001;
 }
 
+// Coefficients that put no force on any face: none given (every one 0), or no shielding factor.
+bool GivesNoForce(const SegmentCoefficients& c) {
+  return c.shielding == 0 || (c.windward == 0 && c.leeward == 0 && c.side == 0);
+}
+
+// A floor's segment whose coefficients of an axis give no force is an error of the run (once per
+// axis), naming the parameters the coefficients come from: the wind along that axis would be 0.
+void ReportMissingCoefficients(int floor, int tower, const Segment& segment) {
+  const struct {
+    const SegmentCoefficients& coefficients;
+    unsigned int axis;
+    int parameter;
+  } axes[] = {{segment.x, kStrWindAxisX, 214}, {segment.y, kStrWindAxisY, 252}};
+  for (const auto& a : axes) {
+    if (!GivesNoForce(a.coefficients)) continue;
+    const std::wstring text = FormatWide(LoadResString(kStrWindShapeCoefficientsMissing).GetString(), floor, tower,
+                                         LoadResString(a.axis).GetString(), a.parameter);
+    ReportWindParameterError(a.parameter, 0, text);
+  }
+}
+
 }  // namespace
 
 WindSegment AnalysisWindSegment(int floor) {
@@ -87,6 +112,7 @@ std::vector<std::array<double, 4>> AlongWindFaceForces(SpecialWindData&, int flo
   const double l = LoadedHeight(floor, tower);  // m
   const Segment segment = SegmentOfFloor(floor, tower);
   const float pressure = deviceFactor * kvqGetPvel(202)->Float();
+  if (pressure > 0) ReportMissingCoefficients(floor, tower, segment);
   const float planAngle = kvqGetPvel(622)->Float();
   std::vector<std::array<double, 4>> faces(directions.size());
   for (std::size_t i = 0; i < directions.size(); ++i) {

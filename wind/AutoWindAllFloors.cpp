@@ -102,8 +102,11 @@ void AutoWindAllFloors(SpecialWindData& data) {
 // wind log is written anew on every generation. A project without a basic wind pressure gets no
 // automatic wind from the generation: no wind cases, no wind log and no report about the terrain
 // or the other wind parameters it does not give; the loads an engineer stored with SPWINDAUTO stay
-// as stored.
+// as stored. A basic wind pressure below 0, or a code edition or terrain roughness the wind rules
+// do not know, is an error of the check report, and the wind is not computed.
 void AutoWindAllFloors(SpecialWindData* data) {
-  if (data == nullptr || !(kvq::wind::AnalysisFloat(kBasicPressureParameter) > 0)) return;
+  if (data == nullptr) return;
+  kvq::wind::RearmWindParameterReports();
+  if (!kvq::wind::CheckWindRunParameters(true) || !(kvq::wind::AnalysisFloat(kBasicPressureParameter) > 0)) return;
   kvq::wind::AutoWindAllFloors(*data);
 }

@@ -182,12 +182,13 @@ TallStructureFactors TallStructureWind(SpecialWindData& data, int floor, int tow
   factors.towerHeight = TowerHeightOf(data, tower);
   factors.mu = mu;
   const std::optional<int> category = TerrainCategory();
-  if (!category) {
+  const std::optional<int> edition = CodeEdition();
+  if (!category || !edition) {
     factors.mu = 0;
     return factors;
   }
   const WidthRange range = WidthsOverTheHeight(data, floor, tower, widths);
-  const FloorWind wind{AnalysisInt(221), *category,           AnalysisFloat(202), AnalysisFloat(205) * 0.01,
+  const FloorWind wind{*edition, *category,           AnalysisFloat(202), AnalysisFloat(205) * 0.01,
                        PeriodsOf(floor, tower), factors.z, factors.towerHeight};
   if (wind.edition == kEdition2001) factors.mu = HeightFactor(factors.z, wind.category);
   if (wind.edition == kEdition2012) factors.mu = HeightFactor2012(factors.z * 0.001, wind.category);
@@ -196,8 +197,7 @@ TallStructureFactors TallStructureWind(SpecialWindData& data, int floor, int tow
   std::vector<float> angles = directions;
   const float planAngle = AnalysisFloat(622);
   for (float& angle : angles) angle -= planAngle;
-  const bool known = wind.edition == kEdition2001 || wind.edition == kEdition2012;
-  if (AnalysisInt(206) != 0 && known) AlongWindFactors(wind, range, angles, widths, depths, factors);
+  if (AnalysisInt(206) != 0) AlongWindFactors(wind, range, angles, widths, depths, factors);
 
   // The cross-wind and torsion section: given by the engineer, or the tower's mean widths.
   double width = 0, depth = 0;

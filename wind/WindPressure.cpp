@@ -17,11 +17,13 @@ typename Table::mapped_type EntryOrZeros(const Table& table, const typename Tabl
 
 }  // namespace
 
+// A project without a basic wind pressure has no wind pressure and is told nothing; one whose
+// pressure or code parameters would give a reversed or a zero pressure is told in the check report.
 float SpecialWind::CalcWk(int floor, int node, int direction, float z, float shapeCoefficient) {
-  const int edition = AnalysisInt(221);
-  if (edition != kEdition2001 && edition != kEdition2012) return 0;
-  const std::optional<int> category = kvq::wind::TerrainCategory();
-  if (!category) return 0;
+  if (AnalysisFloat(202) == 0) return 0;
+  if (!kvq::wind::CheckWindRunParameters(true)) return 0;
+  const int edition = kvq::wind::CodeEdition().value();
+  const int category = kvq::wind::TerrainCategory().value();
   int tower = StructureTowerInfo::GetJDTower(floor, node);
   if (tower == 0) tower = 1;
   const kvq::wind::TowerWindTables& tables = kvq::wind::ModuleTowerWindTables();
@@ -38,13 +40,13 @@ float SpecialWind::CalcWk(int floor, int node, int direction, float z, float sha
 
   double mu = 0, beta = 1;
   if (edition == kEdition2001) {
-    if (vibration) beta = kvq::wind::AlongWindFactor(w0, period, zAboveBase, height, width, 0, 0, *category);
-    mu = kvq::wind::HeightFactor(zAboveBase, *category);
+    if (vibration) beta = kvq::wind::AlongWindFactor(w0, period, zAboveBase, height, width, 0, 0, category);
+    mu = kvq::wind::HeightFactor(zAboveBase, category);
   } else {
     if (vibration)
-      beta = kvq::wind::BuildingAlongWindFactor2012(period, w0, *category, AnalysisFloat(205) * 0.01,
+      beta = kvq::wind::BuildingAlongWindFactor2012(period, w0, category, AnalysisFloat(205) * 0.01,
                                                     zAboveBase * 0.001, height * 0.001, width * 0.001);
-    mu = kvq::wind::HeightFactor2012(zAboveBase * 0.001, *category);
+    mu = kvq::wind::HeightFactor2012(zAboveBase * 0.001, category);
   }
   return static_cast<float>(mu * beta * shapeCoefficient * w0);
 }

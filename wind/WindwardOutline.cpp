@@ -1,11 +1,14 @@
-// The windward-outline method of the automatic floor wind: the tower's plan outline is the one
-// closed polygon of the floor's member graph that lies over the tower's region; for every wind
+// The windward-outline method of the automatic floor wind: the tower's plan outline is the outer
+// boundary of the bays of the floor's member graph that lie over the tower's region; for every wind
 // direction the outline joints that face the wind on each of the four faces share that face's
 // force by the length of face each carries. Joints inside shielding areas carry nothing; with
 // analysis parameter 251 the share of a joint on a column goes to the column as a uniform load.
 #include "building/ModelRelationData.h"
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "services/FloorGraph.h"
 #include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 #include "tower/Tower.h"
 #include "wind/FloorWind.h"
 #include "wind/WindCodeParameters.h"
@@ -27,27 +30,52 @@ constexpr int kColumnLoadsParameter = 251;
 using kvq::services::GraphPoint;
 using FaceLists = std::array<std::vector<int>, 4>;  // joint numbers of faces 0 … 3
 
-// The joint chain of the one closed polygon of the floor graph that overlaps the tower's region by
-// more than half; none unless exactly one does.
-std::vector<int> TowerOutline(const std::vector<GraphPoint>& points,
-                              const std::vector<kvq::services::GraphSegment>& segments,
-                              const kvq::tower::Polygon& region) {
-  std::vector<kvq::services::SegmentLoop> loops;
-  TraceClosedPolygons(points, segments, kvq::services::kEnclosedFaces, loops, nullptr);
+// The plan polygon of a chain of graph points.
+kvq::tower::Polygon LoopPolygon(const std::vector<GraphPoint>& points, const std::vector<std::int32_t>& chain) {
+  kvq::tower::Polygon polygon;
+  for (std::int32_t point : chain)
+    if (point >= 1 && static_cast<std::size_t>(point) <= points.size())
+      polygon.push_back({points[static_cast<std::size_t>(point) - 1].x, points[static_cast<std::size_t>(point) - 1].y});
+  return polygon;
+}
+
+// The outlines of a tower and how many were found: the tower's plan outline is the outer boundary
+// of the bays (closed polygons of the floor graph) that overlap its region by more than half; a
+// tower of one bay has that bay's polygon. The outline is kept only when exactly one is found.
+struct TowerOutlines {
   std::vector<int> outline;
   int found = 0;
-  for (const kvq::services::SegmentLoop& loop : loops) {
+};
+
+TowerOutlines TowerOutline(const std::vector<GraphPoint>& points,
+                           const std::vector<kvq::services::GraphSegment>& segments,
+                           const kvq::tower::Polygon& region) {
+  std::vector<kvq::services::SegmentLoop> faces;
+  TraceClosedPolygons(points, segments, kvq::services::kEnclosedFaces, faces, nullptr);
+  std::vector<std::vector<std::int32_t>> bays;
+  std::set<std::int32_t> baySegments;
+  for (const kvq::services::SegmentLoop& face : faces) {
     std::vector<std::int32_t> chain;
-    SegmentLoopToNodes(segments, loop, chain);
-    kvq::tower::Polygon polygon;
-    for (std::int32_t point : chain)
-      if (point >= 1 && static_cast<std::size_t>(point) <= points.size())
-        polygon.push_back({points[static_cast<std::size_t>(point) - 1].x, points[static_cast<std::size_t>(point) - 1].y});
-    if (PolygonOverlapRatio(polygon, region) <= kOutlineOverlap) continue;
-    if (++found > 1) break;
-    outline.assign(chain.begin(), chain.end());
+    SegmentLoopToNodes(segments, face, chain);
+    if (PolygonOverlapRatio(LoopPolygon(points, chain), region) <= kOutlineOverlap) continue;
+    bays.push_back(std::move(chain));
+    baySegments.insert(face.begin(), face.end());
   }
-  return found == 1 ? outline : std::vector<int>{};
+  if (bays.size() == 1) return {std::vector<int>(bays.front().begin(), bays.front().end()), 1};
+  // Several bays: the outer boundary of the segments around them.
+  std::vector<kvq::services::GraphSegment> around;
+  for (std::int32_t segment : baySegments)
+    if (segment >= 1 && static_cast<std::size_t>(segment) <= segments.size())
+      around.push_back(segments[static_cast<std::size_t>(segment) - 1]);
+  std::vector<kvq::services::SegmentLoop> boundaries;
+  if (!around.empty()) TraceClosedPolygons(points, around, kvq::services::kOuterBoundaries, boundaries, nullptr);
+  TowerOutlines result;
+  result.found = static_cast<int>(boundaries.size());
+  if (boundaries.size() != 1) return result;
+  std::vector<std::int32_t> chain;
+  SegmentLoopToNodes(around, boundaries.front(), chain);
+  result.outline.assign(chain.begin(), chain.end());
+  return result;
 }
 
 // The angle brought into [0, 360), as the windward search takes it.
@@ -239,8 +267,12 @@ bool WindwardOutlineWind(const TowerOnFloor& t) {
   std::vector<GraphPoint> points;
   std::vector<kvq::services::GraphSegment> segments;
   CollectFloorGraph(points, segments);
-  const std::vector<int> outline = TowerOutline(points, segments, stow->vPoly);
-  if (outline.empty()) return false;
+  const TowerOutlines outlines = TowerOutline(points, segments, stow->vPoly);
+  if (outlines.outline.empty()) {
+    LogWarning(LoadResString(kStrWindOutlineNotFound).GetString(), t.floor, t.tower, outlines.found);
+    return false;
+  }
+  const std::vector<int>& outline = outlines.outline;
 
   OutlineTower o{t, points, {}, {}, {}, {}, 0, AnalysisInt(kColumnLoadsParameter) != 0};
   for (float direction : t.directions) {

@@ -153,7 +153,7 @@ HostFloorSnapshot PrepareFloor(CPProcSS& pipeline, StructureLoading& run, int n,
   floor.jointDone.assign(host->joints.size(), 0);
   floor.jointDefinitions.assign(host->joints.size(), std::nullopt);
   floor.lowestOfStandard = LowestOfStandard(floor);
-  StructModelTransLoad::kvqJDUpFlrNums(floor.standardFloor, floor.upFloorCounts);
+  StructModelTransLoad::kvqJDUpFlrNums(n, floor.upFloorCounts);  // this storey's, not its standard floor's
   floor.upFloorCounts.resize(host->joints.size(), 0);
   floor.beamGridLines.assign(host->beams.size(), 0);
   floor.wallGridLines.assign(host->walls.size(), 0);

@@ -20,14 +20,6 @@ int None(std::vector<Record>& records) {
 const LoadLibraryData& Data() { return State().model.libraries; }
 const LoadLibraryIndex& Index() { return State().libraryIndex; }
 
-// The first natural floor of standard floor n, 0 when no natural floor uses it.
-int FirstNaturalOf(int n) {
-  const auto& naturals = State().model.naturalFloors;
-  for (std::size_t k = 0; k < naturals.size(); ++k)
-    if (naturals[k].standardFloor == n) return static_cast<int>(k + 1);
-  return 0;
-}
-
 // The standard floor of natural floor n, or null.
 const StandardFloor* StandardFloorOf(int n) {
   const auto& naturals = State().model.naturalFloors;
@@ -275,13 +267,8 @@ const std::vector<std::int32_t>& NaturalUpFloorCounts(int n) {
 
 int StructModelTransLoad::kvqJDUpFlrNums(int n, std::vector<std::int32_t>& upFloors) {
   upFloors.clear();
-  if (!FloorAt(n)) return 0;
-  const int first = FirstNaturalOf(n);
-  if (first == 0) {
-    upFloors.assign(FloorAt(n)->joints.size(), 0);
-  } else {
-    upFloors = NaturalUpFloorCounts(first);
-  }
+  if (StandardFloorOf(n) == nullptr) return 0;
+  upFloors = NaturalUpFloorCounts(n);
   return static_cast<int>(upFloors.size());
 }
 

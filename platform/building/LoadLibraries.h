@@ -19,8 +19,8 @@
 class StructModelTransLoad {
  public:
   static void ClearPlaneResultMem();
-  // For every joint of standard floor n: the number of natural floors above its first natural
-  // floor that have a joint at the same plan position, without a gap.
+  // For every joint of natural floor n: the number of natural floors above it that have a joint at
+  // the same plan position, without a gap. Storeys of one standard floor differ in it.
   static int kvqJDUpFlrNums(int n, std::vector<std::int32_t>& upFloors);
   // The lengths inside the joints at the two ends of beam (kind 12) or wall (kind 1) `number` of
   // standard floor n, mm; 1 when the project gives them, else 0 with both 0.

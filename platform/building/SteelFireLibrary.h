@@ -8,8 +8,10 @@
 //               float* rating, float* sectionFactor, float* steelTemperature): fireKind 0
 // cellulosic, 1 hydrocarbon; coatingKind 0 intumescent (ri in m²·°C/W), 1 any other light
 // protection (lambda in W/(m·°C) over thickness in mm); rating in hours; sectionFactor F/V in 1/m.
-// Writes the steel temperature (°C) reached at the end of the rating; inputs that describe no
-// protection or no time (a value of 0 or less where one is needed) leave the result untouched.
+// Writes the steel temperature (°C) reached at the end of the rating; a thermal resistance (kind 0)
+// or a thickness (kind 1) of 0 is an unprotected member. Inputs that describe no time, no section
+// factor or a protection of no use (a value below 0, a conductivity of 0 or less under a thickness)
+// leave the result untouched.
 
 namespace kvqhost {
 

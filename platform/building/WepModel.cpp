@@ -12,6 +12,23 @@
 
 using namespace kvqhost;
 
+namespace {
+
+// The calculation-length coefficient of a frame column when the model gives none, GB 50010-2010
+// clause 6.2.20, table 6.2.20-2: with cast-in-place floors 1.0 H for the bottom storey and 1.25 H for
+// the others, with precast floors 1.25 H and 1.5 H.
+double DefaultColumnLengthCoefficient(bool bottomStorey, bool precastFloor) {
+  if (precastFloor) return bottomStorey ? 1.25 : 1.5;
+  return bottomStorey ? 1.0 : 1.25;
+}
+
+// A floor with a precast slab is taken as precast: the larger coefficients are on the safe side.
+bool HasPrecastSlab(const StandardFloor& floor) {
+  return std::any_of(floor.rooms.begin(), floor.rooms.end(), [](const Room& room) { return room.precast && !room.hole; });
+}
+
+}  // namespace
+
 double wepGridSeg::LengthGrid() const { return std::hypot(end.x - start.x, end.y - start.y); }
 
 wepPoint2d wepGridSeg::Direction1() const {
@@ -172,6 +189,7 @@ std::unique_ptr<wepModelFloor> wepProjectInfo::BuildFloor(std::size_t n) const {
     floor->grids_.push_back({static_cast<std::int32_t>(g + 1), grid.axis, PointOf(source.joints[grid.jointI - 1]),
                              PointOf(source.joints[grid.jointJ - 1]), grid.jointI, grid.jointJ});
   }
+  const double lengthCoefficient = DefaultColumnLengthCoefficient(n == 0, HasPrecastSlab(source));
   for (std::size_t c = 0; c < source.columns.size(); ++c) {
     const HostColumn& column = source.columns[c];
     wepJointSeg& joint = floor->joints_[column.joint - 1];
@@ -181,7 +199,7 @@ std::unique_ptr<wepModelFloor> wepProjectInfo::BuildFloor(std::size_t n) const {
     seg.index = static_cast<std::int32_t>(c);
     seg.record = column;
     seg.anchor.point = {joint.point.x + column.offsetX, joint.point.y + column.offsetY};
-    seg.storeyLength = {static_cast<double>(natural.height), static_cast<double>(column.bottom), 1};
+    seg.storeyLength = {static_cast<double>(natural.height), static_cast<double>(column.bottom), lengthCoefficient};
     if (c < source.columnExtras.size()) {
       const auto& given = source.columnExtras[c].calcLengths;
       const std::size_t lists = std::min(given.size(), seg.givenCounts.size());

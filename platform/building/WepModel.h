@@ -226,7 +226,7 @@ class wepColSeg {
   kvqhost::HostColumn record;
   wepColAnchor anchor;
   // The calculation lengths in the lists set 1 X, set 1 Y, set 0 X, set 0 Y: those the model gives,
-  // one list after another, with their counts; a list of count 0 is storeyLength alone.
+  // one after another, with their counts; a list of count 0 is storeyLength (the code's coefficient).
   std::vector<wepColCalcLen> givenLengths;
   std::array<std::uint32_t, 4> givenCounts{};
   wepColCalcLen storeyLength;  // one segment over the storey, its height down to the column's bottom

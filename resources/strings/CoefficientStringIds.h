@@ -54,6 +54,8 @@ constexpr unsigned int kStrFireLibraryIncompatible = 45083;
 constexpr unsigned int kStrFireDegenerateSection = 45084;
 constexpr unsigned int kStrFireExternalEdge = 45085;
 constexpr unsigned int kStrFireNotExternalEdge = 45086;
+// A value a panel refuses.
+constexpr unsigned int kStrPanelValueOutOfRange = 45087;
 // The temperature-gradient cases.
 constexpr unsigned int kStrGradDeleteCaseQuestion = 1546;
 constexpr unsigned int kStrGradCaseNameTooLong = 45101;

@@ -12,6 +12,15 @@ constexpr unsigned int kStrWindExposureUnknown = 38958;
 constexpr unsigned int kStrWindCaseFloorMissing = 38959;
 constexpr unsigned int kStrWindDeviceUnconnected = 38960;
 constexpr unsigned int kStrWindNoPortalAxis = 38961;
+constexpr unsigned int kStrWindEditionMissing = 38962;
+constexpr unsigned int kStrWindEditionUnknown = 38963;
+constexpr unsigned int kStrWindRoughnessMissing = 38964;
+constexpr unsigned int kStrWindBasicPressureNegative = 38965;
+constexpr unsigned int kStrWindShapeCoefficientsMissing = 38966;
+constexpr unsigned int kStrWindAxisX = 38967;
+constexpr unsigned int kStrWindAxisY = 38968;
+constexpr unsigned int kStrWindOutlineNotFound = 38969;
+constexpr unsigned int kStrWindAutoRefused = 38970;
 // The progress of the automatic wind of all floors.
 constexpr unsigned int kStrWindAutoProgress = 1205;
 constexpr unsigned int kStrWindAutoCaption = 1206;

@@ -60,6 +60,8 @@ const kvq::res::StringTableFragment kCoefficientStrings{
      L"setting the fire parameters for all overwrites what was set member by member; continue?"},
     {kStrFireLibraryIncompatible, L"Incompatible membercalc(d).dll!\nParameter inistialization not completed!",
      L"Incompatible membercalc(d).dll!\nParameter inistialization not completed!"},
+    {kStrPanelValueOutOfRange, L"\"%s\"的值 %g 不在 %g～%g 之内，未修改。",
+     L"\"%s\" does not take %g: it lies outside %g to %g; nothing was changed."},
     {kStrFireDegenerateSection, L"自然层%d构件%d：截面尺寸无法计算截面形状系数，按100(1/m)取值",
      L"natural floor %d, member %d: its section's sizes give no section factor; 100 (1/m) is taken"},
     {kStrFireExternalEdge, L"外边缘型", L"outer edge"},

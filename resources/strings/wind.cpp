@@ -15,10 +15,36 @@ const kvq::res::StringTableFragment kWindStrings{
     {kStrWindRoomMuMinusX, L"-X向体型系数", nullptr},
     {kStrWindRoomMuPlusY, L"+Y向体型系数", nullptr},
     {kStrWindRoomMuMinusY, L"-Y向体型系数", nullptr},
-    {kStrWindRoughnessUnknown, L"风荷载：地面粗糙度参数 %d 不是 20101～20104 之一，风压按0计",
-     L"Wind loads: the terrain roughness %d is not one of 20101 to 20104; the wind pressure is taken as 0"},
-    {kStrWindExposureUnknown, L"风荷载：风压暴露类别参数 %d 不是 25401～25403 之一，风压按0计",
-     L"Wind loads: the exposure %d is not one of 25401 to 25403; the wind pressure is taken as 0"},
+    {kStrWindRoughnessUnknown, L"风荷载：地面粗糙度(分析参数201) %d 不是 20101～20104 之一，风压按0计",
+     L"Wind loads: the terrain roughness (analysis parameter 201) %d is not one of 20101 to 20104; the wind "
+     L"pressure is taken as 0"},
+    {kStrWindRoughnessMissing, L"风荷载：未给出地面粗糙度(分析参数201)，风压按0计",
+     L"Wind loads: the terrain roughness (analysis parameter 201) is not given; the wind pressure is taken as 0"},
+    {kStrWindExposureUnknown, L"风荷载：风压暴露类别(分析参数254) %d 不是 25401～25403 之一，风压按0计",
+     L"Wind loads: the exposure (analysis parameter 254) %d is not one of 25401 to 25403; the wind pressure is "
+     L"taken as 0"},
+    {kStrWindEditionMissing, L"风荷载：未给出荷载规范版本(分析参数221)，风压按0计",
+     L"Wind loads: the edition of the load code (analysis parameter 221) is not given; the wind pressure is taken "
+     L"as 0"},
+    {kStrWindEditionUnknown,
+     L"风荷载：荷载规范版本(分析参数221) %d 不是 22101(GB 50009-2001)或 22102(GB 50009-2012)，风压按0计",
+     L"Wind loads: the edition of the load code (analysis parameter 221) %d is not 22101 (GB 50009-2001) or 22102 "
+     L"(GB 50009-2012); the wind pressure is taken as 0"},
+    {kStrWindBasicPressureNegative, L"风荷载：基本风压(分析参数202)为 %g，应为不小于0的数值，未计算风荷载",
+     L"Wind loads: the basic wind pressure (analysis parameter 202) is %g; it must be a number not below 0; no wind "
+     L"loads were computed"},
+    {kStrWindShapeCoefficientsMissing,
+     L"风荷载：第%d层塔%d的%s向体型系数或挡风系数为0(分析参数212、213、%d或塔的风荷载参数)，该向风荷载按0计",
+     L"Wind loads: floor %d, tower %d: the %s shape or shielding coefficients are 0 (analysis parameters 212, 213, "
+     L"%d or the tower's wind parameters); the wind load along it is taken as 0"},
+    {kStrWindAxisX, L"X", nullptr},
+    {kStrWindAxisY, L"Y", nullptr},
+    {kStrWindOutlineNotFound,
+     L"风荷载：第%d层塔%d找不到唯一的外轮廓(找到%d个)，迎风面方式改按节点方式计算",
+     L"Wind loads: floor %d, tower %d: no single plan outline was found (%d found); the windward-outline method "
+     L"gives way to the node-cloud method"},
+    {kStrWindAutoRefused, L"风荷载参数有误，自动风荷载未计算，原有风荷载保持不变",
+     L"The wind parameters are in error; no automatic wind loads were computed and the wind loads stay as they were"},
     {kStrWindCaseFloorMissing, L"风荷载：工况 %d 没有第%d层的荷载表，该层该工况不加自动风荷载",
      L"Wind loads: case %d has no load table of floor %d; the floor gets no automatic wind load in that case"},
     {kStrWindDeviceUnconnected, L"风荷载：第%d层石化设备(ID %d)没有连接节点，不属于任何塔，不加风荷载",

@@ -80,4 +80,32 @@ TEST(LiveLoadRun, MembersCarryTheRecomputedMagnitudesAndTheSavedSectionsStay) {
   EXPECT_EQ(kvqtest::ReadBytes("project.pre"), saved);
 }
 
+// Five storeys of 3 m, storeys 2 to 5 on one standard floor, the floors-above rule on: each storey's
+// columns count the storeys above their own joints, and take the load code's factor for that count
+// (GB 50009-2012 table 5.1.2: 1.00 for none or one, 0.85 for two or three, 0.70 for four or five).
+// Storeys of one standard floor differ: the top storey's columns take 1.00, not the 0.85 of the
+// standard floor's first storey.
+TEST(LiveLoadRun, StoreysOfOneStandardFloorCountTheirOwnFloorsAbove) {
+  fs::copy_file(kvqtest::FixtureFile("stores/five-storeys-shared-floor.building.json"), "project.building.json");
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(fs::current_path(), error)) << error;
+  OnCmdGenData();
+  CToQelm* provider = FP();
+  ASSERT_NE(provider, nullptr);
+  struct Storey {
+    int floorsAbove;
+    float reduce;
+  };
+  const Storey storeys[5] = {{4, 0.70f}, {3, 0.85f}, {2, 0.85f}, {1, 1.00f}, {0, 1.00f}};
+  for (int f = 1; f <= 5; ++f) {
+    const Storey& expected = storeys[f - 1];
+    ASSERT_EQ(provider->GetFloorColumnCount(f), 4) << "storey " << f;
+    const int* columns = provider->GetFloorColumns(f);
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(provider->GetColumnLiveReduce(columns[c]), expected.reduce) << "storey " << f;
+      EXPECT_EQ(provider->GetColumnAttr60(columns[c]), expected.floorsAbove) << "storey " << f;
+    }
+  }
+}
+
 }  // namespace

@@ -198,9 +198,13 @@ TEST_F(ClmuPageTest, WallColumnsAreRefusedIn3D) {
 }
 
 // A shell that cannot open the workbook hands it to WinExec, in the ANSI code page; the command
-// does not enter the page.
+// does not enter the page. The workbook's path is one this file system opens: the application-data
+// folder, "/", the workbook's name.
 TEST_F(ClmuPageTest, GreenhouseWorkbookFallsBackToWinExec) {
-  const std::wstring path = std::wstring(CommandFunc::GetApplicationDataPath()) + L"\\温室结构长度系数计算工具.xlsx";
+  std::wstring folder = CommandFunc::GetApplicationDataPath();
+  if (!folder.empty() && folder.back() == L'/') folder.pop_back();
+  const std::wstring path = folder + L"/温室结构长度系数计算工具.xlsx";
+  EXPECT_EQ(path.find(L'\\'), std::wstring::npos);
   kvqhost::SetShellAssociations(false);
   OnCmdCLMU_GH();
   const auto& requests = kvqhost::ShellRequests();

@@ -23,7 +23,8 @@ namespace {
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 // Two storeys of 3000 mm on one standard floor. Column 1201 has the host lists set 1 X one segment
-// of 1.25 and set 1 Y two of 1.5 (the set 0 lists are the storey's one segment of 1.0); column
+// of 1.25 and set 1 Y two of 1.5 (the set 0 lists are the storey's one segment, of 1.25 above the
+// bottom storey); column
 // 1202 has the default lists. Braces run from a joint's top to the next joint's bottom: 1401
 // leaning 20 degrees, 1402 to 1404 25 degrees; 1403 has the properties "SSST_L0CSI" 0.7 and
 // "SSST_L0CSO" 0.9, 1404 a "GreenHouse" array whose elements 4 and 5 are 0.6 and 0.8, column 1201
@@ -88,11 +89,11 @@ TEST_F(ColumnLengthRulesTest, ColumnsAndBracesTakeTheirRulesByTheProjectsSetting
   };
   const Mu none;
   const Case cases[] = {
-      {"host values", 0, 0, {1.25}, {1.5, 1.5}, {1.0}, Mu{{1.25f, 1.25f}}, none, Mu{{0.7f, 0.9f}}, none},
+      {"host values", 0, 0, {1.25}, {1.5, 1.5}, {1.25}, Mu{{1.25f, 1.25f}}, none, Mu{{0.7f, 0.9f}}, none},
       {"all ones", 1, 0, {1.0}, {1.0, 1.0}, {1.0}, Mu{{1.0f, 1.0f}}, none, Mu{{0.7f, 0.9f}}, none},
       // Element 4 is 0: the X list stays the host's; element 5 goes to every Y segment; the
       // "SSST" properties are not read.
-      {"greenhouse", 0, 10120, {1.25}, {2.5, 2.5}, {1.0}, Mu{{1.25f, 1.25f}}, none, none, Mu{{0.6f, 0.8f}}},
+      {"greenhouse", 0, 10120, {1.25}, {2.5, 2.5}, {1.25}, Mu{{1.25f, 1.25f}}, none, none, Mu{{0.6f, 0.8f}}},
   };
   for (const Case& c : cases) {
     Install(BracedDocument(c.allOnes, c.structureKind));
@@ -111,6 +112,62 @@ TEST_F(ColumnLengthRulesTest, ColumnsAndBracesTakeTheirRulesByTheProjectsSetting
     // On the lowest floor no brace stands on a floor below: the near-vertical rule does not apply.
     EXPECT_EQ(Brace(store, 1, 1401), none) << c.name;
     EXPECT_TRUE(store.userDefined.empty()) << c.name;
+  }
+}
+
+// A frame of three storeys of 3000 mm on one standard floor: one bay of 6 m with a column at each
+// corner and a room over it, precast or cast in place. Column 4001 is given its set 1 X list.
+json FrameDocument(bool precast) {
+  json joints = json::array(), grids = json::array(), columns = json::array(), beams = json::array();
+  const double corners[4][2] = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}};
+  for (int k = 0; k < 4; ++k) {
+    joints.push_back({{"id", 1001 + k}, {"x", corners[k][0]}, {"y", corners[k][1]}});
+    grids.push_back({{"id", 2001 + k}, {"i", k + 1}, {"j", (k + 1) % 4 + 1}});
+    beams.push_back({{"id", 3001 + k}, {"sect", 1}, {"grid", k + 1}});
+    columns.push_back({{"id", 4001 + k}, {"sect", 1}, {"joint", k + 1}});
+  }
+  columns[0]["calcLengths"] = json::array({json::array({json::array({3000, 0, 2.0})})});
+  const json room = {{"id", 6001}, {"thickness", 120}, {"precast", precast}, {"edges", {1, 2, 3, 4}},
+                     {"outline", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}}};
+  json floors = json::array();
+  for (int n = 0; n < 3; ++n) floors.push_back({{"std", 1}, {"height", 3000}, {"base", 3.0 * n}});
+  return {{"format", "kvq-building-model"},
+          {"version", 1},
+          {"naturalFloors", floors},
+          {"columnSections", {{{"type", 1}, {"material", 6}, {"b", 500}, {"h", 500}}}},
+          {"beamSections", {{{"type", 1}, {"material", 6}, {"b", 250}, {"h", 600}}}},
+          {"standardFloors",
+           {{{"hostId", 1},
+             {"height", 3000},
+             {"joints", joints},
+             {"grids", grids},
+             {"columns", columns},
+             {"beams", beams},
+             {"rooms", json::array({room})}}}}};
+}
+
+// Columns whose model gives no calculation lengths take those of a frame column, GB 50010-2010
+// table 6.2.20-2: 1.0 H on the bottom storey and 1.25 H above with cast-in-place floors, 1.25 H and
+// 1.5 H with precast floors; the lengths the model gives win.
+TEST_F(ColumnLengthRulesTest, WithoutGivenLengthsAFramesColumnsTakeTheLoadCodesCoefficients) {
+  struct Case {
+    bool precast;
+    double bottom, others;
+  };
+  for (const Case& c : {Case{false, 1.0, 1.25}, Case{true, 1.25, 1.5}}) {
+    Install(FrameDocument(c.precast));
+    CColMuStore store;
+    ComputeColumnCalcLength(&store);
+    for (int floor = 1; floor <= 3; ++floor) {
+      const std::vector<double> expected{floor == 1 ? c.bottom : c.others};
+      const ColCalcLenLists& plain = store.colCalcLens.at(floor).at(4002);
+      for (const SegmentList& list : plain) EXPECT_EQ(Coefficients(list), expected) << c.precast << " " << floor;
+      EXPECT_EQ(plain[0].at(0).top, 3000);
+      EXPECT_EQ(plain[0].at(0).bottom, 0);
+      const ColCalcLenLists& given = store.colCalcLens.at(floor).at(4001);
+      EXPECT_EQ(Coefficients(given[0]), std::vector<double>{2.0}) << c.precast << " " << floor;
+      EXPECT_EQ(Coefficients(given[1]), expected) << c.precast << " " << floor;
+    }
   }
 }
 

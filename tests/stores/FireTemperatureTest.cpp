@@ -4,6 +4,7 @@
 #include "TempProject.h"
 
 #include "building/Parameters.h"
+#include "core/Utf8.h"
 #include "building/SteelFireLibrary.h"
 #include "coefficients/Coefficients.h"
 #include "coefficients/FireAssignment.h"
@@ -66,7 +67,8 @@ TEST(SectionFactorTest, FormulasByShapeCodeAndSlab) {
 }
 
 // The substitute's method: the steel follows the fire more slowly the more it is protected, a
-// hydrocarbon fire heats it faster, and inputs that describe no protection leave the result.
+// hydrocarbon fire heats it faster, an unprotected member follows the fire closely, and inputs that
+// describe no use of a protection or no time leave the result.
 TEST(SteelFireLibraryTest, ProtectionAndFireKindOrderTheTemperatures) {
   auto temperature = [](int fire, int coating, float ri, float lambda, float thickness, float rating, float factor) {
     float result = -1;
@@ -80,9 +82,30 @@ TEST(SteelFireLibraryTest, ProtectionAndFireKindOrderTheTemperatures) {
   EXPECT_GT(temperature(1, 0, 0.5f, 0, 0, 1, 200), thick);
   // λ 0.1 over 20 mm is the conductance of Ri 0.2.
   EXPECT_FLOAT_EQ(temperature(0, 1, 0, 0.1f, 20, 2, 150), temperature(0, 0, 0.2f, 0, 0, 2, 150));
-  EXPECT_EQ(temperature(0, 0, 0, 0, 0, 1, 200), -1.0f);
-  EXPECT_EQ(temperature(0, 1, 0, 0.1f, 0, 1, 200), -1.0f);
+  EXPECT_EQ(temperature(0, 0, -0.2f, 0, 0, 1, 200), -1.0f);
+  EXPECT_EQ(temperature(0, 1, 0, 0, 20, 1, 200), -1.0f);
+  EXPECT_EQ(temperature(0, 1, 0, 0.1f, -5, 1, 200), -1.0f);
   EXPECT_EQ(temperature(0, 0, 0.2f, 0, 0, 0, 200), -1.0f);
+  EXPECT_EQ(temperature(0, 0, 0, 0, 0, 1, 0), -1.0f);
+}
+
+// An unprotected member (thermal resistance or thickness 0) heats by EN 1993-1-2 4.2.5.1 with
+// convection of 25 W/m²K and emissivity 0.7 under the standard fire: after an hour at a section
+// factor of 150 1/m the steel is about 940 °C (the gas 945 °C), after half an hour about 815 °C;
+// within 2 % of those. It never passes the gas, under the hydrocarbon curve (1100 °C at an hour) too.
+TEST(SteelFireLibraryTest, AnUnprotectedMemberFollowsTheFire) {
+  auto temperature = [](int fire, int coating, float thickness, float rating, float factor) {
+    float ri = 0, lambda = 0.1f, result = -1;
+    kvqhost::SubstituteSteelTemperature(&fire, &coating, &ri, &lambda, &thickness, &rating, &factor, &result);
+    return result;
+  };
+  EXPECT_NEAR(temperature(0, 0, 0, 1, 150), 940.0f, 940 * 0.02);
+  EXPECT_NEAR(temperature(0, 0, 0, 0.5f, 150), 815.0f, 815 * 0.02);
+  EXPECT_EQ(temperature(0, 1, 0, 1, 150), temperature(0, 0, 0, 1, 150)) << "a thickness of 0 is no protection";
+  EXPECT_GT(temperature(0, 0, 0, 1, 150), temperature(0, 0, 0, 1, 50));
+  const float hydrocarbon = temperature(1, 0, 0, 1, 1000);
+  EXPECT_GT(hydrocarbon, 1090.0f);
+  EXPECT_LE(hydrocarbon, 1100.0f);
 }
 
 struct LibraryCall {
@@ -198,6 +221,47 @@ TEST_F(FireTemperatureTest, MortarHandlesOnlyEncasedSections) {
   EXPECT_FALSE(Store().fireProtection.contains({2, kTubeColumn})) << "only the current floor";
 }
 
+// A steel member without protection (a protection thickness of 0) takes the temperature the fire
+// gives it, not 0: under the hydrocarbon fire of the fixture an hour brings it near the gas's 1100 °C.
+TEST_F(FireTemperatureTest, AnUnprotectedMemberTakesTheFiresTemperature) {
+  Configure(true, false, false, L"非膨胀型涂料");
+  const std::wstring none = L"0", hour = L"1";
+  ASSERT_TRUE(Panel().EditGridRow(L"保护层厚度", &none));
+  ASSERT_TRUE(Panel().EditGridRow(L"设计耐火极限(h)", &hour));
+  Answer(L"messagebox yes\n");
+  AutoFireFloors(1);
+  const FireProtection& protection = Store().fireProtection.at({1, kSteelColumn});
+  EXPECT_FLOAT_EQ(protection.thickness, 0);
+  int fire = 1, coating = 1;
+  float ri = 0.5f, lambda = 0.5f, thickness = 0, rating = 1, factor = protection.sectionFactor, expected = 0;
+  kvqhost::SubstituteSteelTemperature(&fire, &coating, &ri, &lambda, &thickness, &rating, &factor, &expected);
+  EXPECT_GT(expected, 1000.0f);
+  EXPECT_FLOAT_EQ(FireTempOf(1, kSteelColumn), expected);
+}
+
+// Values out of their physical range are refused with a message naming the row, and nothing is
+// assigned with them.
+TEST_F(FireTemperatureTest, OutOfRangeValuesAreRefusedWithAMessage) {
+  struct Case {
+    const wchar_t* row;
+    const wchar_t* typed;
+  } const cases[] = {{L"设计耐火极限(h)", L"-1"}, {L"等效热传导系数λi", L"-1e30"}, {L"保护层厚度", L"-3"}};
+  for (const Case& c : cases) {
+    Configure(true, false, false, L"非膨胀型涂料");
+    const std::wstring text = c.typed;
+    ASSERT_TRUE(Panel().EditGridRow(c.row, &text));
+    kvqhost::ClearMessageBoxes();
+    Answer(L"messagebox yes\n");
+    AutoFireFloors(1);
+    EXPECT_TRUE(Store().fireProtection.empty()) << kvq::WideToUtf8(c.row);
+    ASSERT_EQ(kvqhost::MessageBoxes().size(), 2u) << "the question, then the refusal";
+    EXPECT_NE(kvqhost::MessageBoxes().back().text.find(c.row), std::wstring::npos)
+        << kvq::WideToUtf8(kvqhost::MessageBoxes().back().text);
+    const std::wstring valid = L"1";
+    ASSERT_TRUE(Panel().EditGridRow(c.row, &valid));
+  }
+}
+
 // Without the library: temperature 0, the protection kept, no message; an entry without rise or
 // drop goes.
 TEST_F(FireTemperatureTest, WithoutTheLibraryTheProtectionIsKeptSilently) {
@@ -261,7 +325,7 @@ TEST_F(FireTemperatureTest, TheProtectionRowSwitchesTheRowsBelow) {
   Configure(false, false, false, L"水泥砂浆");
   EXPECT_EQ(grid.GetProperty(2).name, L"保护层厚度");
   EXPECT_FLOAT_EQ(grid.GetProperty(2).value.fltVal, 25.0f);
-  const FireParams params = Panel().ReadFireParams();
+  const FireParams params = Panel().ReadFireParams().value();
   EXPECT_EQ(params.coatingKind, 2);
   EXPECT_FLOAT_EQ(params.thickness, 25);
   EXPECT_FLOAT_EQ(params.thermalValue, 0);

@@ -94,9 +94,10 @@ TEST_F(GenerationInputTest, TheQueriesAnswerFromTheProjectsStores) {
   wepColCalcLen segment;
   ASSERT_EQ(PickColCalcLenSeg(set1X, segment), 1);
   EXPECT_EQ(segment.coefficient, 1.25);
-  ASSERT_EQ(PickColCalcLenSeg(set1Y, segment), 1);  // the host's list: the storey of 4000 mm
+  // The host's list: the storey of 4000 mm, the second storey's coefficient of a frame column.
+  ASSERT_EQ(PickColCalcLenSeg(set1Y, segment), 1);
   EXPECT_EQ(segment.top - segment.bottom, 4000.0);
-  EXPECT_EQ(segment.coefficient, 1.0);
+  EXPECT_EQ(segment.coefficient, 1.25);
   double inPlane = 0, outOfPlane = 0;
   GetBraceMu(205, 3002, inPlane, outOfPlane);
   EXPECT_EQ(inPlane, 0.8f);

@@ -194,6 +194,27 @@ TEST(LiveLoadRules, MembersTakeTheRulesOfTheirFamilyAndParameters) {
   }
 }
 
+// Natural floors 1 to 3 share standard floor 1; above them only the origin's joint goes on to floor
+// 6. Each storey counts the floors above its own joints: the load code's table gives 0.70 for four
+// or five, 0.85 for two or three, 1.00 for one or none.
+TEST(LiveLoadRules, StoreysOfOneStandardFloorCountTheirOwnFloorsAbove) {
+  const Plan bay({{0, 0, 5000, 6000, 0}});
+  Install(bay.Document({{"401", Int(1)}}), 0);
+  CVornLLReduce store;
+  ComputeLiveLoadReduction(&store);
+  struct Case {
+    int floor;
+    float origin, corner;  // the columns at (0, 0) and at (5000, 0)
+  };
+  for (const Case& c : {Case{1, -0.70f, -0.85f}, Case{2, -0.70f, -1.0f}, Case{3, -0.85f, -1.0f}}) {
+    float value = 0;
+    EXPECT_TRUE(store.GetReduceCoef(c.floor, 0, bay.ColumnAt(0, 0), &value)) << c.floor;
+    EXPECT_EQ(value, c.origin) << c.floor;
+    EXPECT_TRUE(store.GetReduceCoef(c.floor, 0, bay.ColumnAt(5000, 0), &value)) << c.floor;
+    EXPECT_EQ(value, c.corner) << c.floor;
+  }
+}
+
 TEST(LiveLoadRules, CustomLiveCasesGiveTheirFirstFactorAlongTheShortSidesOfOneWaySlabs) {
   const Plan slabs({{0, 0, 9000, 3000, 0}, {0, 10000, 9000, 3010, 0}});
   const json cases = {{{"code", 10001}, {"name", "书库"}, {"kind", 2}, {"reduction", {0.5, 0.7}}},

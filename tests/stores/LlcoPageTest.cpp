@@ -12,6 +12,7 @@
 #include "host/Color.h"
 #include "host/DrawingDatabase.h"
 #include "host/XData.h"
+#include "mfc/MessageBox.h"
 #include "services/ModuleInterface.h"
 #include "services/PreSectionFile.h"
 #include "specdef/SpecDef.h"
@@ -142,6 +143,19 @@ TEST_F(LlcoPageTest, PickedBeamsTakeTheMagnitudeOnceAndZeroRemovesTheEngineersVa
   EXPECT_EQ(GetLLReduceStore()->GetReduceCoef(1, 12, 3001, &value), 0);
   EXPECT_TRUE(Texts(kEngineer).empty());
   EXPECT_EQ(Texts(kAutomatic), (std::vector<std::wstring>{L"1.00", L"0.80"}));
+}
+
+// A factor above 1 is no reduction of the live load: the panel's value is refused with a message
+// naming its row, and the picked beam keeps what it had.
+TEST_F(LlcoPageTest, AFactorAboveOneIsRefusedWithAMessage) {
+  EnterLlcoPage();
+  kvqhost::ClearMessageBoxes();
+  Answer(L"panel \"活荷折减系数\"=5.0\npick " + Picked(12, 3001) + L"\n");
+  OnCmdLLCO_SETBEAM();
+  EXPECT_EQ(Reduce(3001), -0.8f);
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+  EXPECT_NE(kvqhost::MessageBoxes().back().text.find(L"活荷折减系数"), std::wstring::npos);
+  EXPECT_NE(kvqhost::MessageBoxes().back().text.find(L"5"), std::wstring::npos);
 }
 
 TEST_F(LlcoPageTest, GravityCoefficientsOfColumnsAndClearingTheBuilding) {

@@ -10,6 +10,7 @@
 #include "coefficients/TempPage.h"
 #include "host/GraphicFunc.h"
 #include "mfc/Dialog.h"
+#include "mfc/MessageBox.h"
 #include "services/NaturalFloors.h"
 
 #include <cmath>
@@ -120,6 +121,24 @@ TEST_F(TempPageTest, UniformTemperatureGoesToEveryJointOfEveryFloorOrNowhere) {
   OnCmdTEMP_UNITEMP();
   EXPECT_EQ(Store().memberTemps.size(), before);
   EXPECT_EQ(TempOf(2, kJoints[1]), (std::vector<float>{20, 0, 80}));
+}
+
+// A value that is no temperature (below absolute zero, or beyond any fire) is refused with a
+// message naming its row: the dialog stays open, the panel's pick changes nothing.
+TEST_F(TempPageTest, ValuesThatAreNoTemperatureAreRefusedWithAMessage) {
+  EnterTempPage();
+  kvqhost::ClearMessageBoxes();
+  Answer(L"dialog 1025 text:1067=-1e30 ok\ndialog 1025 cancel\n");
+  OnCmdTEMP_UNITEMP();
+  EXPECT_TRUE(Store().memberTemps.empty());
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+  EXPECT_NE(kvqhost::MessageBoxes().back().text.find(L"温度1(升温,℃)"), std::wstring::npos);
+
+  Answer(L"panel 1192 check:1239=1\npanel \"温度2(降温,℃)\"=2000\npick " + Picked(-1, kJoints[0]) + L"\n");
+  OnCmdTEMP_SETNODE();
+  EXPECT_TRUE(Store().memberTemps.empty());
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 2u);
+  EXPECT_NE(kvqhost::MessageBoxes().back().text.find(L"温度2(降温,℃)"), std::wstring::npos);
 }
 
 TEST_F(TempPageTest, LocalAxesShownTwiceAreGone) {

@@ -106,9 +106,12 @@ TEST_F(TowerFloorWindTest, CrossWindAndTorsionOnlyUnderThe2012Edition) {
   EXPECT_EQ(with2001.torsionX, 0);
   EXPECT_NEAR(with2001.mu, 2.0892961308540396, 1e-12) << "10^0.32 of the 2001 edition";
 
+  kvqtest::LogRecorder recorder;
   kvqSetPvel(221, 22109);
-  EXPECT_EQ(TallStructureWind(data_, 5, 1, kDirections, kWidths, kDepths, 1.7).mu, 1.7)
-      << "another edition keeps the height factor given";
+  EXPECT_EQ(TallStructureWind(data_, 5, 1, kDirections, kWidths, kDepths, 1.7).mu, 0)
+      << "another edition gives no height factor";
+  ASSERT_EQ(recorder.errors.size(), 1u);
+  EXPECT_NE(recorder.errors[0].find(L"221"), std::wstring::npos);
 }
 
 TEST_F(TowerFloorWindTest, CircularSectionsTakeTheWidthAsDiameterForBothAxes) {
@@ -135,7 +138,8 @@ TEST_F(TowerFloorWindTest, AnUnknownRoughnessLoadsNothing) {
   EXPECT_EQ(f.mu, 0);
   EXPECT_EQ(f.crossX, 0);
   EXPECT_EQ(f.betaAcross, (std::vector<double>(4, 1.0)));
-  EXPECT_EQ(recorder.warnings.size(), 1u);
+  ASSERT_EQ(recorder.errors.size(), 1u) << "an error of the check report, naming the parameter";
+  EXPECT_NE(recorder.errors[0].find(L"201"), std::wstring::npos);
 }
 
 TEST_F(TowerFloorWindTest, FaceForcesFromTheFloorsSegment) {
@@ -242,7 +246,8 @@ TEST_F(TowerFloorWindTest, CodeType2PressuresAtTheFloorAndAtTheTop) {
   CodeType2NetPressures(data_, 1, 1);
   EXPECT_EQ(none.windwardX, 0);
   EXPECT_EQ(none.leewardY, 0);
-  EXPECT_EQ(recorder.warnings.size(), 1u) << "reported once";
+  ASSERT_EQ(recorder.errors.size(), 1u) << "reported once";
+  EXPECT_NE(recorder.errors[0].find(L"254"), std::wstring::npos);
 }
 
 TEST_F(TowerFloorWindTest, RoomLoadsGoToTheEdgeBeamsAlongTheShownAxis) {

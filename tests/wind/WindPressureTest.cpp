@@ -1,10 +1,11 @@
 // The wind pressure at a point that the generation asks for: both code editions, the height above
 // the tower's base, the period and width of the wind direction, the along-wind vibration switch,
-// and the editions and roughness values the code does not know.
+// and the parameters that would spoil the pressure: errors, never a silent 0.
 #include "WindFactorFixture.h"
 
 #include "tower/Tower.h"
 #include "wind/Wind.h"
+#include "wind/WindCodeParameters.h"
 
 namespace {
 
@@ -45,7 +46,6 @@ TEST_F(WindPressureTest, PressureByEditionHeightAndDirection) {
       {"along-wind vibration, wind along X: first period and width", 22102, 1, 1, 6, 60000, 1.5577966f},
       // βz(T 1.2 s, B 20 m) = 1.34168.
       {"along-wind vibration, wind along Y: second period and width", 22102, 1, 1, 8, 60000, 1.5547019f},
-      {"an edition the wind rules do not know", 22103, 1, 1, 5, 60000, 0},
   };
   for (const Case& c : cases) {
     kvqSetPvel(221, c.edition);
@@ -60,17 +60,47 @@ TEST_F(WindPressureTest, WithoutTowerTablesTheHeightIsTheElevation) {
   EXPECT_TRUE(kvq::wind::ModuleTowerWindTables().elevations.empty()) << "a lookup adds no entry";
 }
 
-TEST_F(WindPressureTest, AnUnknownRoughnessGivesNoPressureAndIsReportedOnce) {
+// A parameter that would make the pressure zero or reversed gives none, and is an error of the check
+// report naming the parameter, once until the pressures are prepared anew.
+TEST_F(WindPressureTest, ParametersThatSpoilThePressureAreErrorsReportedOnce) {
+  struct Case {
+    const char* what;
+    int parameter;
+    float value;
+    const wchar_t* named;
+  } const cases[] = {
+      {"an edition the wind rules do not know", 221, 22103, L"221"},
+      {"an unknown terrain roughness", 201, 20107, L"201"},
+      {"a basic wind pressure below 0", 202, -1.0f, L"202"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.parameter == 202)
+      kvqSetPvel(c.parameter, c.value);
+    else
+      kvqSetPvel(c.parameter, static_cast<int>(c.value));
+    SpecialWind::PreCalcWk();
+    kvqtest::LogRecorder recorder;
+    EXPECT_EQ(SpecialWind::CalcWk(3, 1, 5, 60000, 1.3f), 0) << c.what;
+    EXPECT_EQ(SpecialWind::CalcWk(3, 1, 7, 60000, 1.3f), 0) << c.what;
+    ASSERT_EQ(recorder.errors.size(), 1u) << c.what;
+    EXPECT_TRUE(recorder.warnings.empty()) << c.what;
+    EXPECT_NE(recorder.errors[0].find(c.named), std::wstring::npos) << c.what;
+    EXPECT_EQ(kvq::wind::WindParameterErrors(), recorder.errors) << c.what;
+    // A new preparation of the pressures reports it again.
+    SpecialWind::PreCalcWk();
+    EXPECT_EQ(SpecialWind::CalcWk(3, 1, 5, 60000, 1.3f), 0) << c.what;
+    EXPECT_EQ(recorder.errors.size(), 2u) << c.what;
+  }
+}
+
+TEST_F(WindPressureTest, WithoutABasicWindPressureNothingIsAskedNorReported) {
   kvqtest::LogRecorder recorder;
-  kvqSetPvel(201, 20107);
+  kvqSetPvel(202, 0.0f);
+  kvqSetPvel(221, 0);
+  kvqSetPvel(201, 0);
   EXPECT_EQ(SpecialWind::CalcWk(3, 1, 5, 60000, 1.3f), 0);
-  EXPECT_EQ(SpecialWind::CalcWk(3, 1, 7, 60000, 1.3f), 0);
-  ASSERT_EQ(recorder.warnings.size(), 1u);
-  EXPECT_NE(recorder.warnings[0].find(L"20107"), std::wstring::npos);
-  // A new preparation of the pressures reports it again.
-  SpecialWind::PreCalcWk();
-  EXPECT_EQ(SpecialWind::CalcWk(3, 1, 5, 60000, 1.3f), 0);
-  EXPECT_EQ(recorder.warnings.size(), 2u);
+  EXPECT_TRUE(recorder.records.empty());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The windward-outline method on the three-tower floor: the face forces go to the outline joints
 // that face the wind, each by the length of face it carries; shielded joints carry nothing and
 // give their neighbours the whole distance; with column loads on, a joint's share goes to its
-// column unless the engineer set that column's load; a tower over two closed polygons falls back
-// to the node cloud; building-code type 2 shares its groups' face forces with the torsion.
+// column unless the engineer set that column's load; a tower of several bays takes their outer
+// boundary, one over two separate polygons falls back to the node cloud with a warning;
+// building-code type 2 shares its groups' face forces with the torsion.
 #include "FloorAutoWindFixture.h"
 #include "LogRecorder.h"
+#include "core/Utf8.h"
+
+#include <utility>
 
 namespace {
 
@@ -82,15 +86,76 @@ TEST_F(WindwardOutlineTest, ATurnedColumnTakesTheLoadInItsOwnAxes) {
   EXPECT_NEAR(column1[2], -6.3 / 3, 1e-5);
 }
 
-TEST_F(WindwardOutlineTest, ATowerOverTwoClosedPolygonsFallsBackToTheNodeCloud) {
+// Two bays apart have no one outline: the node cloud takes the tower, and the check report says so.
+TEST_F(WindwardOutlineTest, ATowerOverTwoSeparateClosedPolygonsFallsBackToTheNodeCloud) {
   StructureTowerInfo::CPTowPre& towers = *GetTowerData();
   towers.m_vFlrTow[0].erase(2);
   towers.m_vFlrTow[0][1].vPoly = towertest::Rectangle(-100, -100, 26100, 8100);
   for (int j = 5; j <= 8; ++j) towers.m_vFlrJDTow[0][JointId(j)] = 1;
+  kvqtest::LogRecorder log;
   Run();
   // Both bays: 26 m deep, 8 m wide at 0°; eight joints share evenly.
   const double each = (0.8 + 0.5) * 0.5 * 3 * 8 / 8;
   for (int j = 1; j <= 8; ++j) EXPECT_NEAR((*Load(101, j))[0], each, 1e-5) << j;
+  // Tower 3, a lone brace, has no outline either.
+  ASSERT_EQ(log.warnings.size(), 2u);
+  EXPECT_NE(log.warnings[0].find(L"第1层塔1"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
+  EXPECT_NE(log.warnings[0].find(L"找到2个"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
+  EXPECT_NE(log.warnings[1].find(L"第1层塔3"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[1]);
+  EXPECT_NE(log.warnings[1].find(L"找到0个"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[1]);
+}
+
+// A tower of two bays side by side, 6 m + 6 m by 8 m, with a beam between them: its outline is the
+// outer boundary of both, and the joints in the middle of the long sides carry half of each side
+// face, the corners a quarter (node-cloud loads would be 2.6 kN along x on each of the six joints).
+class MultiBayOutlineTest : public ::testing::Test {
+ protected:
+  static nlohmann::json TwoBays() {
+    towertest::PlanFloor floor;
+    const std::pair<double, double> joints[] = {{0, 0}, {12000, 0}, {12000, 8000}, {0, 8000}, {6000, 0}, {6000, 8000}};
+    for (const auto& [x, y] : joints) floor.AddJoint(x, y);
+    floor.beams = {{1, 5}, {5, 2}, {2, 3}, {3, 6}, {6, 4}, {4, 1}, {5, 6}};
+    floor.columns = {1, 2, 3, 4};
+    return towertest::BuildingOf({floor}, {1, 1});
+  }
+  void SetUp() override {
+    StructureTowerInfo::CPTowPre& towers = *GetTowerData();
+    towers.m_vFlrJDTow.resize(2);
+    for (int f = 1; f <= 2; ++f) {
+      towertest::PutTower(towers, f, 1, towertest::Rectangle(-100, -100, 12100, 8100)).nTowH = 3000;
+      for (int j = 1; j <= 6; ++j) towers.m_vFlrJDTow[static_cast<std::size_t>(f) - 1][JointId(j)] = 1;
+    }
+    data_.TowerElevations[1] = {0, 6000};
+    data_.BuildingHeight = 6000;
+    data_.CalcMethod = 1;
+    for (int c = 101; c <= 105; ++c) {
+      data_.NodeLoads[c].resize(2);
+      data_.MemberLoads[c].resize(2);
+    }
+    windtest::SetWindParameters();
+  }
+  towertest::OpenBuilding building_{TwoBays()};
+  SpecialWindData data_;
+  kvq::wind::WindRun run_;
+};
+
+TEST_F(MultiBayOutlineTest, TheOutlineGoesRoundAllTheBaysOfTheTower) {
+  kvqtest::LogRecorder log;
+  kvq::wind::FloorAutoWind(data_, 1, run_);
+  struct Expected {
+    int joint;
+    double fx, fy;
+  } const expected[] = {{1, 4.8, -3.15}, {5, 0, -6.3}, {2, 3.0, -3.15}, {3, 3.0, 3.15}, {6, 0, 6.3}, {4, 4.8, 3.15}};
+  const auto& loads = data_.NodeLoads.at(101)[0];
+  for (const Expected& e : expected) {
+    const auto found = loads.find(JointId(e.joint));
+    ASSERT_NE(found, loads.end()) << e.joint;
+    EXPECT_NEAR(found->second[0], e.fx, 1e-5) << e.joint;
+    EXPECT_NEAR(found->second[1], e.fy, 1e-5) << e.joint;
+  }
+  EXPECT_EQ(data_.TowerWidths.at({1, 1}), (std::array<float, 2>{8000, 12000}));
+  EXPECT_TRUE(log.warnings.empty());
+  EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(WindwardOutlineTest, CodeType2SharesTheGroupsFacesWithTheirTorsion) {
