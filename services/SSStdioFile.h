@@ -40,6 +40,11 @@ class CSSStdioFile : public CStdioFile {
   // Without a successful Commit the target keeps its old content and the temporary file goes.
   void Close() override;
 
+  // Reals written that are not finite (counted by the record writers): a file holding one is not
+  // put in place by its writer.
+  void NoteNonFinite() { ++nonFinite_; }
+  std::size_t NonFiniteCount() const { return nonFinite_; }
+
   bool Failed() const { return !file_ || file_->Failed(); }
   const std::string& Error() const;
   std::uint64_t GetLength() const override { return file_ ? file_->Size() + used_ : 0; }
@@ -54,4 +59,5 @@ class CSSStdioFile : public CStdioFile {
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   std::size_t capacity_ = 0;
+  std::size_t nonFinite_ = 0;
 };

@@ -2,6 +2,8 @@
 #include "specdef/DefaultRules.h"
 #include "specdef/MemberSteps.h"
 
+#include "building/Parameters.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -49,9 +51,16 @@ void Factors(SpecialDefine::SBeam& b) {
         b.slabSides == 0 || Has(b, kOnArcGridLine) ? -1.0f : -FloatParameter(kTorsionReductionParameter);
 }
 
+// A stiffness factor or limit the project may leave out: absent, it amplifies nothing (1.0). The
+// model reader refuses a given one at or below 0.
+float FactorParameter(int n) {
+  constexpr std::int32_t kAbsent = 0;
+  return kvqGetPvel(n)->kind == kAbsent ? 1.0f : FloatParameter(n);
+}
+
 // An edge beam's amplification stops at parameter 663.
 float EdgeBeamLimited(float factor) {
-  const float limit = FloatParameter(kEdgeBeamFactorLimitParameter);
+  const float limit = FactorParameter(kEdgeBeamFactorLimitParameter);
   return factor >= limit ? limit : factor;
 }
 
@@ -80,14 +89,14 @@ namespace {
 void StiffnessFactor(SpecialDefine::SBeam& b) {
   if (b.stiffnessFactor >= 0) return;
   if (IsCouplingBeam(b)) {
-    b.stiffnessFactor = -FloatParameter(kCouplingStiffnessParameter);
+    b.stiffnessFactor = -FactorParameter(kCouplingStiffnessParameter);
   } else if (FloatParameter(kGeometryFactorParameter) != 0) {
-    const float factor = std::min(b.geometryStiffnessFactor, FloatParameter(kGeometryFactorLimitParameter));
+    const float factor = std::min(b.geometryStiffnessFactor, FactorParameter(kGeometryFactorLimitParameter));
     b.stiffnessFactor = -(b.slabSides == 1 ? EdgeBeamLimited(factor) : factor);
   } else if (b.slabSides == 2) {
-    b.stiffnessFactor = -FloatParameter(kMiddleBeamFactorParameter);
+    b.stiffnessFactor = -FactorParameter(kMiddleBeamFactorParameter);
   } else if (b.slabSides == 1) {
-    b.stiffnessFactor = -EdgeBeamLimited((FloatParameter(kMiddleBeamFactorParameter) + 1.0f) * 0.5f);
+    b.stiffnessFactor = -EdgeBeamLimited((FactorParameter(kMiddleBeamFactorParameter) + 1.0f) * 0.5f);
   } else if (b.slabSides == 0) {
     b.stiffnessFactor = -1.0f;
   }

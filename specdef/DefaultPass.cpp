@@ -120,7 +120,7 @@ void NodeDefaults(SpecDefStore& store, int s) {
 }
 
 // Per analysis parameter the project does not give, how many beams took their default stiffness
-// factor from it (as 0).
+// factor from it (as 1.0, no amplification).
 using AbsentParameterUses = std::map<int, int>;
 
 void CountAbsentStiffnessParameters(const SpecDefStore& store, AbsentParameterUses& uses) {
@@ -146,7 +146,7 @@ std::size_t IndexEntriesOf(const std::set<int>& floors) {
 
 void ReportAbsentParameters(const AbsentParameterUses& uses) {
   for (const auto& [parameter, beams] : uses)
-    LogError(LoadResString(kStrBeamStiffnessParameterAbsent).GetString(), parameter, beams);
+    LogWarning(LoadResString(kStrBeamStiffnessParameterAbsent).GetString(), parameter, beams);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/CheckReport.h"
 #include "generation/driver/CheckSummary.h"
+#include "generation/driver/RunFindings.h"
 #include "host/HostApp.h"
 #include "host/VornProgress.h"
 #include "model/DataStore.h"
@@ -124,12 +125,17 @@ std::shared_ptr<const kvq::gen::RunResult> WriteAnalysisModel(const kvq::gen::Ru
 std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen::RunOptions& options) {
   kvq::services::OutputSet outputs(".", kvqhost::ModelDocument());
   std::shared_ptr<const kvq::gen::RunResult> result;
+  kvq::gen::RunFindings findings;
   {
     // The run reads dsnctrl.ini once and writes the defaults it adds to it in one go at its end.
     kvq::services::DesignControlRun keys;
     result = WriteAnalysisModel(options);
   }
-  if (!outputs.Commit()) kvq::gen::ReportOutputSetKept(outputs);
+  if (!outputs.Commit()) {
+    // The run's check report goes with the rest of its files: what it found is shown here.
+    findings.Print();
+    kvq::gen::ReportOutputSetKept(outputs);
+  }
   return result;
 }
 

@@ -15,6 +15,9 @@
 #include "generation/loading/PipelineGeometry.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
+#include "resources/StringTable.h"
+#include "resources/strings/LoadingStringIds.h"
+#include "services/LogManager.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
@@ -152,7 +155,11 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   if (bottomNode == kUnsetId) return;
   ApplyJointDefinition(pipeline, run, record.joint, 1, support ? 1 : 0, bottomNode);
   floor.columnJointIds.push_back(joint.id);
-  if (topNode == bottomNode) return;
+  if (topNode == bottomNode) {
+    // A column whose ends fall within the node tolerance: named, since its loads go with it.
+    LogError(LoadResString(kStrColumnWithoutHeight).GetString(), floor.floor, record.id);
+    return;
+  }
 
   CPWG line;
   line.nodeI = topNode;

@@ -25,6 +25,8 @@ void LogFloorLoadTransferTotals() {
       LogInfo(LoadResString(kStrTransferAirDefenceTotals).GetString(), total.roomLoads, total.handed);
     else
       LogInfo(LoadResString(kStrTransferCaseTotals).GetString(), loadCase, total.roomLoads, total.handed);
+    if (total.slabPointAndLineLoads != 0)
+      LogInfo(LoadResString(kStrTransferSlabPointLineTotals).GetString(), loadCase, total.slabPointAndLineLoads);
   }
 }
 

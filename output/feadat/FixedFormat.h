@@ -125,6 +125,15 @@ Arg Taken(Arg value) {
   return value;
 }
 
+// Whether a taken argument is a real that is not finite.
+template <class Arg>
+bool IsNonFinite(const Arg& arg) {
+  if constexpr (std::is_floating_point_v<Arg>)
+    return !std::isfinite(arg);
+  else
+    return false;
+}
+
 // The most bytes a taken argument's conversion takes.
 template <class Arg>
 std::size_t RoomOf(const Arg& arg) {
@@ -167,6 +176,7 @@ template <FixedFormat F, class... Args>
 void AppendTaken(RecordSink& out, Args... args) {
   static_assert(kLayout<F>.conversions == sizeof...(Args), "one argument for each conversion");
   constexpr std::size_t literalBytes = kLayout<F>.literalEnd[sizeof...(Args)];
+  if ((... || IsNonFinite(args))) out.WroteNonFinite();
   char* const at = out.Reserve((literalBytes + ... + RoomOf(args)));
   out.Wrote(PutPieces<F>(at, std::index_sequence_for<Args...>{}, args...));
 }

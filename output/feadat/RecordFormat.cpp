@@ -390,6 +390,7 @@ void AppendParsed(RecordSink& out, const ParsedFormat& parsed, std::span<const F
   for (std::size_t i = 0; i < count; ++i) {
     allInPlace &= pieces[i].kind == args[i].kind();
     textBytes += args[i].textSize();
+    if (args[i].kind() == FormatArg::Kind::kReal && !std::isfinite(args[i].real())) out.WroteNonFinite();
   }
   // Otherwise the conversions not written in place are made first, so that the room they take is
   // known.

@@ -57,6 +57,9 @@ class RecordSink {
  public:
   virtual char* Reserve(std::size_t bytes) = 0;
   virtual void Wrote(const char* end) = 0;
+  // A real that is not finite (infinite or not a number) was written: a data file's writer counts
+  // them and refuses the file, since no solver can read such a number.
+  virtual void WroteNonFinite() {}
 
  protected:
   ~RecordSink() = default;

@@ -24,4 +24,6 @@ char* RecordWriter::Reserve(std::size_t bytes) { return file_.Reserve(bytes); }
 
 void RecordWriter::Wrote(const char* end) { file_.Wrote(end); }
 
+void RecordWriter::WroteNonFinite() { file_.NoteNonFinite(); }
+
 }  // namespace kvq::output

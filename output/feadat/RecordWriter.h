@@ -49,6 +49,7 @@ class RecordWriter final : public RecordSink {
 
   char* Reserve(std::size_t bytes) override;
   void Wrote(const char* end) override;
+  void WroteNonFinite() override;
 
  private:
   CSSStdioFile& file_;

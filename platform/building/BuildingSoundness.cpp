@@ -1,5 +1,6 @@
 // Checks that a model whose references hold describes something that can be built: members of a
 // size, materials the host knows, no two members in one place, openings within their walls.
+#include "building/MemberExtents.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
 
@@ -193,6 +194,7 @@ void CheckBuildingSoundness(const BuildingModel& model) {
     CheckWalls(model, records, floor);
     CheckRooms(records, floor);
   }
+  CheckMemberExtents(model);
 }
 
 }  // namespace kvqhost

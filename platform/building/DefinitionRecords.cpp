@@ -1,5 +1,6 @@
 // Records of the document's own lists: floors, sections, definitions, loads, properties, and the
 // parameter and relation objects.
+#include "building/ParameterChecks.h"
 #include "building/RecordConverters.h"
 #include "building/RecordReader.h"
 
@@ -20,7 +21,7 @@ void AddNaturalFloor(BuildingModel& model, RecordReader& r) {
   NaturalFloor floor;
   floor.standardFloor = r.Int("std");
   floor.height = r.Int("height");
-  floor.base = r.Number("base");
+  floor.base = r.Bounded("base", kElevationBound);
   std::int32_t number = static_cast<std::int32_t>(model.naturalFloors.size()) + 1;
   floor.floorId = r.Int("floorId", number);
   floor.floorKey = r.Int("floorKey", number);
@@ -35,8 +36,8 @@ HostSection ReadSection(RecordReader& r, std::vector<std::wstring>& shapes) {
   section.id = r.Int("id", 0);
   section.type = r.Int("type");
   section.material = r.Int("material", 0);
-  section.b = r.Int("b", 0);
-  section.h = r.Int("h", 0);
+  section.b = r.BoundedInt("b", 0, kSectionSizeBound);
+  section.h = r.BoundedInt("h", 0, kSectionSizeBound);
   section.paramList = r.Int("paramList", 0);
   r.IntBlock("dims", section.dims, std::size(section.dims));
   return section;
@@ -56,7 +57,7 @@ void AddWallSection(BuildingModel& model, RecordReader& r) {
   HostWallSect section;
   section.id = r.Int("id", 0);
   section.type = r.Int("type", 1);
-  section.thickness = r.Int("thickness");
+  section.thickness = r.BoundedInt("thickness", kSectionSizeBound);
   section.value = r.Int("value", 0);
   section.material = r.Int("material", 0);
   section.code = r.Int("code", 0);
@@ -65,7 +66,7 @@ void AddWallSection(BuildingModel& model, RecordReader& r) {
 }
 
 void AddOpeningSection(BuildingModel& model, RecordReader& r) {
-  model.openingSections.push_back({r.Int("width"), r.Int("height")});
+  model.openingSections.push_back({r.BoundedInt("width", kSectionSizeBound), r.BoundedInt("height", kSectionSizeBound)});
 }
 
 void AddParamList(BuildingModel& model, RecordReader& r) {
@@ -149,9 +150,11 @@ void AddLoadCase(BuildingModel& model, RecordReader& r) {
 
 void AddLoadDef(BuildingModel& model, RecordReader& r) {
   HostLoadDef def;
-  def.type = r.Number("type");
+  def.type = r.Bounded("type", kLoadDefinitionBound);
   auto values = r.Numbers("r");
-  if (values.size() > 6) throw ModelError(r.place().Key("r"), "at most 6 values are expected");
+  const Place valuesPlace = r.place().Key("r");
+  if (values.size() > 6) throw ModelError(valuesPlace, "at most 6 values are expected");
+  for (std::size_t k = 0; k < values.size(); ++k) CheckBound(values[k], kLoadDefinitionBound, valuesPlace.Index(k));
   std::copy(values.begin(), values.end(), def.r);
   model.loadDefs.push_back(def);
 }
@@ -297,7 +300,10 @@ void ReadParameters(BuildingModel& model, const JsonValue& object, const Place& 
   if (!object.IsObject()) throw ModelError(place, "an object is expected, found " + TypeName(object));
   for (const JsonValue& member : object) {
     Place item = place.Key(member.Key().data());
-    model.parameters[NumberKey(std::string(member.Key()), item, "parameter number")] = ReadParameterValue(member, item);
+    const std::int32_t number = NumberKey(std::string(member.Key()), item, "parameter number");
+    ParameterValue value = ReadParameterValue(member, item);
+    CheckParameterValue(number, value, item);
+    model.parameters[number] = std::move(value);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "building/FloorLoadTransfer.h"
 
+#include "building/SlabPointLineTransfer.h"
 #include "building/TributaryAreas.h"
 
 #include <algorithm>
@@ -308,7 +309,54 @@ const SideProfileMemo::Profiles& MemoisedSideProfiles(const std::vector<PlanPoin
   return memo->Remember(corners, room, SideProfiles(corners, room));
 }
 
-// Hands the room's loads (buffers.loads) on to the members that carry its edges.
+// The carried grid lines that take a share of the room's load (shares, of the carried edges with a
+// length in their order), for its point and line loads.
+std::vector<CarriedGrid> SharingGrids(const StandardFloor& floor, const std::vector<RoomEdge>& edges,
+                                      const std::vector<std::int32_t>& carriers, const std::vector<GridShare>& shares) {
+  std::vector<CarriedGrid> grids;
+  std::size_t share = 0;
+  for (std::size_t k = 0; k < edges.size() && share < shares.size(); ++k) {
+    if (carriers[k] == 0 || !(edges[k].length > 0)) continue;
+    if (ProfileArea(shares[share].widths) > 0) {
+      const HostGrid& g = floor.grids[static_cast<std::size_t>(edges[k].grid - 1)];
+      grids.push_back({carriers[k], JointPoint(floor, g.jointI), JointPoint(floor, g.jointJ)});
+    }
+    ++share;
+  }
+  return grids;
+}
+
+// Hands the room's slab point and line loads on to the members that carry its edges.
+void TransferSlabPointAndLineLoads(const StandardFloor& floor, const FloorIndex& index, std::int32_t number,
+                                   const std::vector<CarriedGrid>& grids, RoomBuffers& buffers,
+                                   FloorLoadTransfer& result) {
+  std::vector<HandedSlabLoad> handed;
+  const float room = static_cast<float>(number);
+  for (const std::int32_t load : index.pointLoadsOfRoom.Of(number)) {
+    const SlabLoad& point = floor.slabPointLoads[static_cast<std::size_t>(load - 1)];
+    result.totals[point.loadCase].slabPointAndLineLoads += SlabPointLoadTotal(point);
+    HandSlabPointLoad(point, room, grids, handed);
+  }
+  for (const std::int32_t load : index.lineLoadsOfRoom.Of(number)) {
+    const SlabLoad& line = floor.slabLineLoads[static_cast<std::size_t>(load - 1)];
+    result.totals[line.loadCase].slabPointAndLineLoads += SlabLineLoadTotal(line);
+    HandSlabLineLoad(line, room, grids, handed);
+  }
+  for (const HandedSlabLoad& load : handed) {
+    result.totals[load.loadCase].handed += load.kilonewtons;
+    if (load.loadCase == kAirDefenceTransferCode)
+      result.airDefenceRecords[load.member].push_back(load.record);
+    else
+      buffers.memberRecords.Add(load.member, load.loadCase, load.record);
+  }
+}
+
+bool HasSlabPointOrLineLoads(const FloorIndex& index, std::int32_t room) {
+  return !index.pointLoadsOfRoom.Of(room).empty() || !index.lineLoadsOfRoom.Of(room).empty();
+}
+
+// Hands the room's loads (buffers.loads, and its slab point and line loads) on to the members that
+// carry its edges.
 void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int32_t number, const Room& room,
                   SideProfileMemo* memo, RoomBuffers& buffers, FloorLoadTransfer& result) {
   std::vector<RoomEdge>& edges = buffers.edges;
@@ -331,7 +379,9 @@ void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int3
   for (const RoomEdge& edge : edges) carriers.push_back(CarrierOf(floor, index, edge.grid));
   const std::vector<GridShare> shares = CarriedShares(edges, *profiles, carriers, area);
   for (const auto& [loadCase, q] : buffers.loads) result.totals[loadCase].roomLoads += area * q * 1e-6;
-  if (shares.empty()) {
+  const std::vector<CarriedGrid> grids = SharingGrids(floor, edges, carriers, shares);
+  TransferSlabPointAndLineLoads(floor, index, number, grids, buffers, result);
+  if (shares.empty() || grids.empty()) {
     result.unsupportedRooms.push_back(room.id);
     return;
   }
@@ -375,6 +425,7 @@ double TransferredRecordResultant(const TransferredRecord& record, double member
   const double newtonMetres = [&] {
     switch (static_cast<int>(record[0])) {
       case 1: return record[1] * memberLength;
+      case 4: return record[1] * 1000.0;  // a point load, N
       case 6: return record[1] * (memberLength - std::min<double>(record[2], memberLength / 2));
       case 11: return (record[1] + record[2]) / 2.0 * record[4];
       default: return 0.0;
@@ -421,7 +472,8 @@ FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorInde
     if (room.hole || stairRooms[k + 1]) continue;
     if (room.thickness > 0 && settings.slabSelfWeight && !settings.unitWeightGiven) result.selfWeightLeftOut = true;
     FillRoomLoads(room, settings, buffers.loads);
-    if (!buffers.loads.empty()) TransferRoom(floor, index, number, room, memo, buffers, result);
+    if (!buffers.loads.empty() || HasSlabPointOrLineLoads(index, number))
+      TransferRoom(floor, index, number, room, memo, buffers, result);
   }
   result.memberRecords = buffers.memberRecords.Finish();
   return result;

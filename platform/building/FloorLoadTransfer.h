@@ -31,6 +31,8 @@ struct FloorLoadTransferSettings {
 struct TransferCaseTotal {
   double roomLoads = 0;
   double handed = 0;
+  // The rooms' slab point and line loads (not in roomLoads).
+  double slabPointAndLineLoads = 0;
 };
 
 struct FloorLoadTransfer {

@@ -18,7 +18,7 @@ std::vector<CaseValue> CaseValues(RecordReader& r, const char* key) {
     Place item = place.Index(i);
     const JsonValue& pair = AsArray((*list)[i], item);
     if (pair.Size() != 2) throw ModelError(item, "a pair [case, value] is expected");
-    out.push_back({AsInt(pair[0], item.Index(0)), AsNumber(pair[1], item.Index(1))});
+    out.push_back({AsInt(pair[0], item.Index(0)), AsBounded(pair[1], item.Index(1), kLoadBound)});
   }
   return out;
 }
@@ -28,7 +28,7 @@ void AddJoint(StandardFloor& floor, RecordReader& r) {
   joint.id = r.Int("id");
   joint.x = r.Coordinate("x");
   joint.y = r.Coordinate("y");
-  joint.dz = r.Int("dz", 0);
+  joint.dz = r.BoundedInt("dz", 0, kOffsetBound);
   JointInfo info;
   info.support = r.Bool("support", false);
   info.kindFlag = r.Int("flag", 0);
@@ -82,10 +82,10 @@ void AddColumn(StandardFloor& floor, RecordReader& r) {
   column.id = r.Int("id");
   column.sect = r.Int("sect");
   column.joint = r.Int("joint");
-  column.offsetX = r.Int("dx", 0);
-  column.offsetY = r.Int("dy", 0);
-  column.bottom = r.Int("bottom", 0);
-  column.height = r.Int("height", 0);
+  column.offsetX = r.BoundedInt("dx", 0, kOffsetBound);
+  column.offsetY = r.BoundedInt("dy", 0, kOffsetBound);
+  column.bottom = r.BoundedInt("bottom", 0, kOffsetBound);
+  column.height = r.BoundedInt("height", 0, kHeightBound);
   column.angle = r.Number("angle", 0);
   ColumnExtra extra;
   extra.outline = r.Points("outline");
@@ -109,9 +109,9 @@ void AddBeam(StandardFloor& floor, RecordReader& r) {
   beam.id = r.Int("id");
   beam.sect = r.Int("sect");
   beam.grid = r.Int("grid");
-  beam.offset = r.Int("offset", 0);
-  beam.dzI = r.Int("dzi", 0);
-  beam.dzJ = r.Int("dzj", 0);
+  beam.offset = r.BoundedInt("offset", 0, kOffsetBound);
+  beam.dzI = r.BoundedInt("dzi", 0, kOffsetBound);
+  beam.dzJ = r.BoundedInt("dzj", 0, kOffsetBound);
   beam.rotation = r.Number("rotation", 0);
   floor.beams.push_back(beam);
 }
@@ -125,13 +125,13 @@ void AddBrace(StandardFloor& floor, RecordReader& r) {
   brace.id = r.Int("id");
   brace.sect = r.Int("sect");
   brace.jointI = r.Int("i");
-  brace.offsetXI = r.Float("dxi", 0);
-  brace.offsetYI = r.Float("dyi", 0);
-  brace.heightI = r.Int("hi", 1);
+  brace.offsetXI = static_cast<float>(r.Bounded("dxi", 0, kOffsetBound));
+  brace.offsetYI = static_cast<float>(r.Bounded("dyi", 0, kOffsetBound));
+  brace.heightI = r.BoundedInt("hi", 1, kHeightBound);
   brace.jointJ = r.Int("j");
-  brace.offsetXJ = r.Float("dxj", 0);
-  brace.offsetYJ = r.Float("dyj", 0);
-  brace.heightJ = r.Int("hj", 0);
+  brace.offsetXJ = static_cast<float>(r.Bounded("dxj", 0, kOffsetBound));
+  brace.offsetYJ = static_cast<float>(r.Bounded("dyj", 0, kOffsetBound));
+  brace.heightJ = r.BoundedInt("hj", 0, kHeightBound);
   brace.rotation = r.Float("rotation", 0);
   brace.valueA = r.Int("a", 0);
   brace.valueB = r.Int("b", 0);
@@ -144,13 +144,13 @@ void AddWall(StandardFloor& floor, RecordReader& r) {
   wall.id = r.Int("id");
   wall.sect = r.Int("sect");
   wall.grid = r.Int("grid");
-  wall.eccentricity = r.Int("e", 0);
-  wall.bottom = r.Int("bottom", 0);
-  wall.topI = r.Int("topi", 0);
-  wall.topJ = r.Int("topj", 0);
+  wall.eccentricity = r.BoundedInt("e", 0, kOffsetBound);
+  wall.bottom = r.BoundedInt("bottom", 0, kOffsetBound);
+  wall.topI = r.BoundedInt("topi", 0, kOffsetBound);
+  wall.topJ = r.BoundedInt("topj", 0, kOffsetBound);
   wall.offsetCode = r.Int("offsetCode", 0);
-  wall.extensionI = r.Int("exti", 0);
-  wall.extensionJ = r.Int("extj", 0);
+  wall.extensionI = r.BoundedInt("exti", 0, kOffsetBound);
+  wall.extensionJ = r.BoundedInt("extj", 0, kOffsetBound);
   wall.offsetFlag = r.Int("offsetFlag", 0);
   floor.walls.push_back(wall);
   r.Each("openings", [&](RecordReader& o) {
@@ -175,8 +175,8 @@ void AddSecondaryBeam(StandardFloor& floor, RecordReader& r) {
   beam.y2 = r.Coordinate("y2");
   beam.gridI = r.Int("gridi", 0);
   beam.gridJ = r.Int("gridj", 0);
-  beam.dzI = r.Int("dzi", 0);
-  beam.dzJ = r.Int("dzj", 0);
+  beam.dzI = r.BoundedInt("dzi", 0, kOffsetBound);
+  beam.dzJ = r.BoundedInt("dzj", 0, kOffsetBound);
   floor.secondaryBeams.push_back(beam);
 }
 
@@ -185,10 +185,10 @@ void AddInfillWall(StandardFloor& floor, RecordReader& r) {
   wall.id = r.Int("id");
   wall.carrierId = r.Int("carrier");
   wall.include = r.Int("include", 1);
-  wall.bottom = r.Number("bottom", 0);
-  wall.topI = r.Number("topi", 0);
-  wall.topJ = r.Number("topj", 0);
-  wall.thickness = r.Number("thickness");
+  wall.bottom = r.Bounded("bottom", 0, kOffsetBound);
+  wall.topI = r.Bounded("topi", 0, kOffsetBound);
+  wall.topJ = r.Bounded("topj", 0, kOffsetBound);
+  wall.thickness = r.Bounded("thickness", kSectionSizeBound);
   wall.elasticModulus = r.Number("modulus", 0);
   wall.poissonRatio = r.Number("poisson", 0);
   wall.firstOpening = r.Int("firstOpening", 0);
@@ -207,12 +207,12 @@ RoomTransferMode TransferModeOf(RecordReader& r) {
 void AddRoom(StandardFloor& floor, RecordReader& r) {
   Room room;
   room.id = r.Int("id");
-  room.thickness = r.Int("thickness", 0);
+  room.thickness = r.BoundedInt("thickness", 0, kSectionSizeBound);
   room.hole = r.Bool("hole", false);
   room.precast = r.Bool("precast", false);
-  room.dead = r.Number("dead", 0);
-  room.live = r.Number("live", 0);
-  room.airDefence = r.Number("airDefence", 0);
+  room.dead = r.Bounded("dead", 0, kLoadBound);
+  room.live = r.Bounded("live", 0, kLoadBound);
+  room.airDefence = r.Bounded("airDefence", 0, kLoadBound);
   room.edges = r.Ints("edges");
   room.corners = r.Ints("corners");
   room.outline = r.Points("outline");
@@ -223,7 +223,8 @@ void AddRoom(StandardFloor& floor, RecordReader& r) {
   room.transfer = TransferModeOf(r);
   if (r.Has("spanDirection")) room.spanDirection = r.Number("spanDirection");
   r.Each("haunches", [&](RecordReader& h) {
-    room.haunches.push_back({h.Int("member"), h.Int("width"), h.Int("height")});
+    room.haunches.push_back(
+        {h.Int("member"), h.BoundedInt("width", kSectionSizeBound), h.BoundedInt("height", kSectionSizeBound)});
   });
   floor.rooms.push_back(std::move(room));
 }
@@ -231,11 +232,11 @@ void AddRoom(StandardFloor& floor, RecordReader& r) {
 void AddMidSlab(StandardFloor& floor, RecordReader& r) {
   MidSlab slab;
   slab.id = r.Int("id");
-  slab.thickness = r.Int("thickness", 0);
+  slab.thickness = r.BoundedInt("thickness", 0, kSectionSizeBound);
   slab.memberIds = r.Ints("members");
   slab.outline = r.Points("outline");
-  slab.dead = r.Number("dead", 0);
-  slab.live = r.Number("live", 0);
+  slab.dead = r.Bounded("dead", 0, kLoadBound);
+  slab.live = r.Bounded("live", 0, kLoadBound);
   floor.midSlabs.push_back(std::move(slab));
 }
 
@@ -245,8 +246,8 @@ void AddStair(StandardFloor& floor, RecordReader& r) {
 
 void AddRaft(StandardFloor& floor, RecordReader& r) {
   Raft raft;
-  raft.thickness = r.Int("thickness");
-  raft.elevation = r.Number("elevation", 0);
+  raft.thickness = r.BoundedInt("thickness", kSectionSizeBound);
+  raft.elevation = r.Bounded("elevation", 0, kElevationBound);
   r.Each("pieces", [&](RecordReader& p) {
     RaftPiece piece;
     piece.outline = p.Points("outline");
@@ -260,7 +261,8 @@ void AddRaft(StandardFloor& floor, RecordReader& r) {
 }
 
 void AddFoundationBeam(StandardFloor& floor, RecordReader& r) {
-  floor.foundationBeams.push_back({r.Int("key"), r.Int("member"), r.Number("elevation", 0), r.Number("value", 0)});
+  floor.foundationBeams.push_back(
+      {r.Int("key"), r.Int("member"), r.Bounded("elevation", 0, kElevationBound), r.Number("value", 0)});
 }
 
 void AddSkin(StandardFloor& floor, RecordReader& r) {
@@ -269,7 +271,7 @@ void AddSkin(StandardFloor& floor, RecordReader& r) {
   skin.materialType = r.Int("material", 0);
   skin.grade = r.Int("grade", 0);
   skin.customMaterial = r.Int("customMaterial", 0);
-  skin.thickness = r.Int("thickness", 0);
+  skin.thickness = r.BoundedInt("thickness", 0, kSectionSizeBound);
   skin.direction = r.Int("direction", 0);
   const std::vector<double> surface = r.Numbers("surfaceDirection");
   if (!surface.empty() && surface.size() != 3)
@@ -319,7 +321,7 @@ SlabLoad ReadSlabLoad(RecordReader& r) {
   load.room = r.Int("room");
   load.loadCase = r.Int("case");
   load.footprint = r.Points("footprint");
-  load.value = r.Number("value");
+  load.value = r.Bounded("value", kLoadBound);
   return load;
 }
 
@@ -380,7 +382,7 @@ void ReadFloorFields(StandardFloor& floor, const JsonValue& object, const Place&
   RecordReader r(object, place);
   floor.hostId = r.Int("hostId");
   floor.height = r.Int("height");
-  floor.airDefenceLoad = r.Number("airDefenceLoad", 0);
+  floor.airDefenceLoad = r.Bounded("airDefenceLoad", 0, kLoadBound);
   floor.layerPara = r.Ints("layerPara");
   // The lists were streamed; what is left of them are empty arrays.
   for (const auto& entry : kFloorLists)

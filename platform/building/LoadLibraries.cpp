@@ -223,6 +223,7 @@ FloorLoadTransferSummary kvqGetFloorLoadTransferSummary() {
     for (const auto& [loadCase, total] : ComputedOutcomeOfStandard(standard).totals) {
       summary.totals[loadCase].roomLoads += total.roomLoads;
       summary.totals[loadCase].handed += total.handed;
+      summary.totals[loadCase].slabPointAndLineLoads += total.slabPointAndLineLoads;
     }
   }
   for (std::size_t n = 1; n <= State().model.standardFloors.size(); ++n) {

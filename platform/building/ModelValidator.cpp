@@ -4,6 +4,7 @@
 #include "building/LoadLibraryRecords.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
+#include "building/ValueBounds.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -218,10 +219,11 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
   });
 }
 
-// A storey is above 0 mm high.
+// A storey is above 0 mm high, and within the bound of heights.
 void CheckStoreyHeight(std::int32_t height, const Place& floor) {
-  if (height <= 0)
-    throw ModelError(floor.Key("height"), "a storey height must be above 0 mm, found " + std::to_string(height));
+  const Place place = floor.Key("height");
+  if (height <= 0) throw ModelError(place, "a storey height must be above 0 mm, found " + std::to_string(height));
+  CheckBound(std::int64_t{height}, kHeightBound, place);
 }
 
 void CheckLoads(const BuildingModel& model) {

@@ -2,6 +2,7 @@
 
 #include "win/CodePage.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -59,6 +60,33 @@ double AsCoordinate(const JsonValue& value, const Place& place) {
   const double v = AsNumber(value, place);
   if (std::fabs(v) > kCoordinateBound)
     throw ModelError(place, "the coordinate " + value.Dump() + " mm is beyond the bound of 100,000,000 mm");
+  return v;
+}
+
+namespace {
+
+[[noreturn]] void ThrowBeyondBound(const std::string& value, const ValueBound& bound, const Place& place) {
+  throw ModelError(place, std::string("the ") + bound.what + " " + value + bound.unit + " is beyond the bound of " +
+                              bound.limitText + bound.unit);
+}
+
+}  // namespace
+
+void CheckBound(double value, const ValueBound& bound, const Place& place) {
+  if (std::fabs(value) <= bound.limit) return;
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  ThrowBeyondBound(std::string(text, written.ptr), bound, place);
+}
+
+void CheckBound(std::int64_t value, const ValueBound& bound, const Place& place) {
+  if (std::fabs(static_cast<double>(value)) <= bound.limit) return;
+  ThrowBeyondBound(std::to_string(value), bound, place);
+}
+
+double AsBounded(const JsonValue& value, const Place& place, const ValueBound& bound) {
+  const double v = AsNumber(value, place);
+  CheckBound(v, bound, place);
   return v;
 }
 
@@ -152,6 +180,31 @@ double RecordReader::Number(const char* key, double fallback) {
 }
 
 double RecordReader::Coordinate(const char* key) { return AsCoordinate(Require(key), place_.Key(key)); }
+
+double RecordReader::Bounded(const char* key, const ValueBound& bound) {
+  return AsBounded(Require(key), place_.Key(key), bound);
+}
+
+double RecordReader::Bounded(const char* key, double fallback, const ValueBound& bound) {
+  const JsonValue* value = Find(key);
+  return value ? AsBounded(*value, place_.Key(key), bound) : fallback;
+}
+
+std::int32_t RecordReader::BoundedInt(const char* key, const ValueBound& bound) {
+  const Place place = place_.Key(key);
+  const std::int32_t v = AsInt(Require(key), place);
+  CheckBound(std::int64_t{v}, bound, place);
+  return v;
+}
+
+std::int32_t RecordReader::BoundedInt(const char* key, std::int32_t fallback, const ValueBound& bound) {
+  const JsonValue* value = Find(key);
+  if (!value) return fallback;
+  const Place place = place_.Key(key);
+  const std::int32_t v = AsInt(*value, place);
+  CheckBound(std::int64_t{v}, bound, place);
+  return v;
+}
 
 float RecordReader::Float(const char* key) { return AsFloat(Require(key), place_.Key(key)); }
 

@@ -4,6 +4,7 @@
 // for, so that a misspelt name is not silently ignored.
 #include "building/BuildingModel.h"
 #include "building/ModelError.h"
+#include "building/ValueBounds.h"
 
 #include "building/JsonTree.h"
 
@@ -33,6 +34,11 @@ class RecordReader {
   double Number(const char* key, double fallback);
   // A coordinate, mm: a number within +-kCoordinateBound.
   double Coordinate(const char* key);
+  // A number or an integer whose magnitude is within bound (building/ValueBounds.h).
+  double Bounded(const char* key, const ValueBound& bound);
+  double Bounded(const char* key, double fallback, const ValueBound& bound);
+  std::int32_t BoundedInt(const char* key, const ValueBound& bound);
+  std::int32_t BoundedInt(const char* key, std::int32_t fallback, const ValueBound& bound);
   // A number kept as a single-precision float: one beyond the float range is refused.
   float Float(const char* key);
   float Float(const char* key, float fallback);
@@ -86,6 +92,7 @@ std::int32_t AsInt(const JsonValue& value, const Place& place);
 double AsNumber(const JsonValue& value, const Place& place);
 float AsFloat(const JsonValue& value, const Place& place);
 double AsCoordinate(const JsonValue& value, const Place& place);
+double AsBounded(const JsonValue& value, const Place& place, const ValueBound& bound);
 // A point's coordinates are coordinates (AsCoordinate).
 Point3 AsPoint(const JsonValue& value, const Place& place);
 std::vector<Point3> AsPoints(const JsonValue& value, const Place& place);

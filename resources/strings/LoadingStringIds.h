@@ -13,6 +13,7 @@ constexpr unsigned int kStrSectionKindUnknown = 39311;
 constexpr unsigned int kStrSteelShapeNotFound = 39312;
 constexpr unsigned int kStrSectionWithoutArea = 39313;
 constexpr unsigned int kStrArcWallTopLevelled = 39314;
+constexpr unsigned int kStrColumnWithoutHeight = 39315;
 constexpr unsigned int kStrWallOpeningsLeftOut = 39318;
 constexpr unsigned int kStrWallOpeningsOverlapAlong = 39330;
 

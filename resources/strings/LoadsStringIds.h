@@ -13,6 +13,7 @@ constexpr unsigned int kStrTransferUnitWeightMissing = 39608;
 constexpr unsigned int kStrTransferSelfWeightSwitch = 39609;
 constexpr unsigned int kStrTransferCaseTotals = 39610;
 constexpr unsigned int kStrTransferAirDefenceTotals = 39611;
+constexpr unsigned int kStrTransferSlabPointLineTotals = 39612;
 constexpr unsigned int kStrPointLoadMovedToMemberEnd = 39690;
 // Infill-wall stiffness and basement soil (41200-41299).
 constexpr unsigned int kStrInfillChainWithoutLength = 41200;

@@ -36,6 +36,7 @@ constexpr unsigned int kStrFeaParameterTableShort = 39507;
 constexpr unsigned int kStrFeaBucklingTableColumns = 39508;
 constexpr unsigned int kStrSideFileNotWritten = 39509;
 constexpr unsigned int kStrFeaWallsNotMeshed = 39530;
+constexpr unsigned int kStrFeaNonFiniteNumbers = 39531;
 // The load, crane and seismic sections of the file.
 constexpr unsigned int kStrFeaGroundTypeOutOfRange = 39540;
 constexpr unsigned int kStrFeaMovingLoadLost = 39541;

@@ -16,6 +16,9 @@ const kvq::res::StringTableFragment kLoadingStrings{
      L"loaded."},
     {kStrSectionKindUnknown, L"截面类型%d无法计算截面特性(%s)",
      L"Section kind %d has no shape the section library can compute (%s)"},
+    {kStrColumnWithoutHeight, L"第%d层柱(构件号%d)的顶部与底部为同一节点，柱高度为零，未生成该柱",
+     L"On floor %d the column (member id %d) has its top and its bottom at one node: it has no height and is left "
+     L"out"},
     {kStrSteelShapeNotFound, L"型钢表中没有截面%s，截面类型%d(%s)",
      L"The section table has no shape %s for section kind %d (%s)"},
     {kStrSectionWithoutArea, L"截面尺寸不能构成截面，截面类型%d(%s)",

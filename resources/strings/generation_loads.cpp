@@ -31,6 +31,9 @@ const kvq::res::StringTableFragment kLoadsStrings{
      L"Floor-load transfer: case %d, room loads %.3f kN in all, handed to beams and walls %.3f kN"},
     {kStrTransferAirDefenceTotals, L"楼面荷载导算：人防荷载 房间荷载合计 %.3f kN，传给梁墙合计 %.3f kN",
      L"Floor-load transfer: air defence, room loads %.3f kN in all, handed to beams and walls %.3f kN"},
+    {kStrTransferSlabPointLineTotals, L"楼面荷载导算：工况%d 板上集中荷载与线荷载合计 %.3f kN（计入传给梁墙合计）",
+     L"Floor-load transfer: case %d, slab point and line loads %.3f kN in all (within what is handed to beams and "
+     L"walls)"},
     {kStrInfillChainWithoutLength, L"填充墙链总长度为零，不计其刚度(第%d层，端部构件%d、%d)",
      L"An infill-wall chain has no length: it gets no stiffness (floor %d, end members %d and %d)"},
     {kStrInfillPanelWithoutHeight, L"填充墙净高或长度不大于零，不计其刚度(%s)",

@@ -9,6 +9,8 @@ const kvq::res::StringTableFragment kOutputFeaDatStrings{
     {kStrFeaDone, L"输出计算模型数据完毕!", nullptr},
     {kStrFeaNotWritten, L"计算数据文件 %s 无法写入：%s", L"The calculation data file %s cannot be written: %s"},
     {kStrFeaWallsNotMeshed, L"墙元未剖分，模型不完整", L"the walls are not meshed and the model is incomplete"},
+    {kStrFeaNonFiniteNumbers, L"有%d个数值为无穷大或非数（inf/nan），模型数据超出范围",
+     L"%d numbers are infinite or not a number (inf/nan): the model's values are out of range"},
     {kStrFeaNodeNotWritten, L"计算数据文件 %s 段引用的节点 %d 没有写出，按节点 0 输出",
      L"Section %s of the calculation data file refers to node %d, which is not written; node 0 is written "
      L"instead"},

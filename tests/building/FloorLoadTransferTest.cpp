@@ -396,3 +396,38 @@ TEST_F(FloorLoadTransferTest, OpeningAProjectSavesTheTransferMarkOnlyWhenTheTran
   ASSERT_TRUE(kvqhost::OpenBuildingModel(other.path(), error)) << error;
   EXPECT_FALSE(std::filesystem::exists(other / "drevo.sav"));
 }
+
+namespace {
+
+// A one-way room (3 × 9 m) with a point load of 30 kN (live) nearer its short side than its second
+// long side, and a line load of 10 kN/m (dead) over 4 m along its length, 0.5 m off the first long
+// side: each goes to the nearest long side, the point load at its projection, the line load over
+// its projection; the summary gives their totals.
+TEST_F(FloorLoadTransferTest, SlabPointAndLineLoadsGoToTheNearestSideThatTakesAShare) {
+  const std::vector<PlanPoint> room = {{0, 0}, {3000, 0}, {3000, 9000}, {0, 9000}};
+  json document = OneRoomBuilding(room, json::object());
+  json& floor = document["standardFloors"][0];
+  floor["slabPointLoads"] = json::parse(
+      R"([{"room": 1, "case": 2, "footprint": [[900, 1900], [1100, 1900], [1100, 2100], [900, 2100]], "value": 30}])");
+  floor["slabLineLoads"] = json::parse(
+      R"([{"room": 1, "case": 1, "footprint": [[2450, 1000], [2450, 5000], [2550, 5000], [2550, 1000]], "value": 10}])");
+  Install(document);
+  EXPECT_TRUE(Records(0).empty());
+  EXPECT_TRUE(Records(2).empty());
+  // Side 3 runs from (0, 9000) to (0, 0): the point at y = 2000 lies 7000 mm from its start.
+  ASSERT_EQ(Records(3).size(), 1u);
+  ExpectRecord(Records(3)[0], 2, {4, 30000, 7000, 0, 0, 1});
+  // Side 1 runs from (3000, 0) up: 40 kN over its stretch from 1000 to 5000 mm, 10 kN/m.
+  ASSERT_EQ(Records(1).size(), 1u);
+  ExpectRecord(Records(1)[0], 1, {11, 10000, 10000, 1000, 4000, 1});
+  EXPECT_NEAR(Handed(room, 1), 40.0, 1e-6);
+  EXPECT_NEAR(Handed(room, 2), 30.0, 1e-6);
+  const FloorLoadTransferSummary summary = kvqGetFloorLoadTransferSummary();
+  ASSERT_TRUE(summary.computed);
+  EXPECT_TRUE(summary.unsupportedRooms.empty());
+  EXPECT_NEAR(summary.totals.at(1).slabPointAndLineLoads, 40.0, 1e-9);
+  EXPECT_NEAR(summary.totals.at(2).slabPointAndLineLoads, 30.0, 1e-9);
+  EXPECT_NEAR(summary.totals.at(2).handed, 30.0, 1e-6);
+}
+
+}  // namespace

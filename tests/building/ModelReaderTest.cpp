@@ -250,7 +250,45 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"negative mid slab thickness", "/standardFloors/0/midSlabs/0/thickness", -100,
                    "/standardFloors/0/midSlabs/0/thickness: a slab's thickness must not be negative, found -100"},
         BrokenCase{"room of one edge", "/standardFloors/0/rooms/1/edges", json::parse("[2]"),
-                   "/standardFloors/0/rooms/1/edges: the edges do not close round the room"}),
+                   "/standardFloors/0/rooms/1/edges: the edges do not close round the room"},
+        BrokenCase{"middle-beam stiffness factor 0", "/parameters/611", json::object({{"float", 0.0}}),
+                   "/parameters/611/float: a beam stiffness factor must be above 0 (absent: 1.0, no amplification), "
+                   "found 0"},
+        BrokenCase{"negative edge-beam factor limit", "/parameters/663", json::object({{"int", -1}}),
+                   "/parameters/663/int: a beam stiffness factor must be above 0"},
+        BrokenCase{"negative unit weight", "/parameters/801", json::object({{"float", -25.0}}),
+                   "/parameters/801/float: the unit weight must not be negative, found -25 kN/m³"},
+        BrokenCase{"unit weight beyond its bound", "/parameters/801", json::object({{"float", 3e38}}),
+                   "/parameters/801/float: the unit weight 3e+38 kN/m³ is beyond the bound of 1,000 kN/m³"},
+        BrokenCase{"room load beyond its bound", "/standardFloors/0/rooms/0/dead", 1e300,
+                   "/standardFloors/0/rooms/0/dead: the load 1e+300 is beyond the bound of 10,000,000"},
+        BrokenCase{"mid slab load beyond its bound", "/standardFloors/0/midSlabs/0/live", -2e7,
+                   "/standardFloors/0/midSlabs/0/live: the load -2e+07 is beyond the bound of 10,000,000"},
+        BrokenCase{"load definition beyond its bound", "/loadDefs/1/r/0", 1e300,
+                   "/loadDefs/1/r/0: the load definition value 1e+300 is beyond the bound of 100,000,000"},
+        BrokenCase{"floor base beyond its bound", "/naturalFloors/1/base", 1e300,
+                   "/naturalFloors/1/base: the elevation 1e+300 m is beyond the bound of 100,000 m"},
+        BrokenCase{"section size beyond its bound", "/columnSections/0/b", 1000000000,
+                   "/columnSections/0/b: the section size 1000000000 mm is beyond the bound of 100,000 mm"},
+        BrokenCase{"storey height beyond its bound", "/naturalFloors/1/height", 2147483647,
+                   "/naturalFloors/1/height: the height 2147483647 mm is beyond the bound of 1,000,000 mm"},
+        BrokenCase{"standard floor height beyond its bound", "/standardFloors/1/height", 1000001,
+                   "/standardFloors/1/height: the height 1000001 mm is beyond the bound of 1,000,000 mm"},
+        BrokenCase{"wall top offset beyond its bound", "/standardFloors/0/walls/1/topi", -2000000,
+                   "/standardFloors/0/walls/1/topi: the offset -2000000 mm is beyond the bound of 1,000,000 mm"},
+        BrokenCase{"column without height", "/standardFloors/0/columns/0/bottom", 3000,
+                   "/standardFloors/0/columns/0/bottom: the column's bottom at 3000 mm is not below its top at "
+                   "3000 mm (a storey of 3000 mm): the column has no height"},
+        BrokenCase{"wall without height", "/standardFloors/0/walls/1/bottom", 3000,
+                   "/standardFloors/0/walls/1/bottom: the wall's bottom at 3000 mm is not below its top (3000 mm "
+                   "at end i, 3000 mm at end j, a storey of 3000 mm): the wall has no height there"},
+        BrokenCase{"wall top below its bottom at one end", "/standardFloors/0/walls/1/topj", -3100,
+                   "/standardFloors/0/walls/1/bottom: the wall's bottom at 0 mm is not below its top (3000 mm at "
+                   "end i, -100 mm at end j"},
+        BrokenCase{"secondary beam of no length", "/standardFloors/0/secondaryBeams",
+                   json::parse(R"([{"id": 4801, "sect": 1, "x1": 1000, "y1": 1000, "x2": 1000, "y2": 1000}])"),
+                   "/standardFloors/0/secondaryBeams/0: the secondary beam's two ends are at one point: the beam "
+                   "has no length"}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name)

@@ -54,7 +54,22 @@ INSTANTIATE_TEST_SUITE_P(
                        "/standardFloors/0/walls/4/grid: grid 1 already carries a wall (/standardFloors/0/walls/0)"},
         RefusedFixture{"material-unknown", "/columnSections/0/material: unknown material code 999"},
         RefusedFixture{"storeys-500",
-                       "/naturalFloors/499: the building has more than 499 storeys, the most a model may have"}),
+                       "/naturalFloors/499: the building has more than 499 storeys, the most a model may have"},
+        RefusedFixture{"room-load-1e300",
+                       "/standardFloors/0/rooms/0/dead: the load 1e+300 is beyond the bound of 10,000,000"},
+        RefusedFixture{"unit-weight-3e38",
+                       "/parameters/801/float: the unit weight 3e+38 kN/m³ is beyond the bound of 1,000 kN/m³"},
+        RefusedFixture{"unit-weight-negative",
+                       "/parameters/801/float: the unit weight must not be negative, found -25 kN/m³"},
+        RefusedFixture{"column-1000km-wide",
+                       "/columnSections/0/b: the section size 1000000000 mm is beyond the bound of 100,000 mm"},
+        RefusedFixture{"storey-height-int-max",
+                       "/naturalFloors/2/height: the height 2147483647 mm is beyond the bound of 1,000,000 mm"},
+        RefusedFixture{"column-zero-height",
+                       "/standardFloors/0/columns/0/bottom: the column's bottom at 3600 mm is not below its top at "
+                       "3600 mm (a storey of 3600 mm): the column has no height"},
+        RefusedFixture{"wall-zero-height",
+                       "/standardFloors/0/walls/1/bottom: the wall's bottom at 4200 mm is not below its top"}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name)

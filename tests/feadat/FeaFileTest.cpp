@@ -17,7 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <set>
 
@@ -226,24 +228,52 @@ TEST_F(FeaFileTest, AFileThatCannotBeWrittenIsReportedAndKeepsTheOldOneAndNothin
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
-// Without a mesh size the walls get no elements: no data file (nor stiffness file, nor design data)
-// names them, and the check report says why.
-TEST_F(FeaFileTest, AModelWhoseWallsCannotBeMeshedWritesNoDataFile) {
+// Without a mesh size the walls get no elements: no data file names them, and the run puts none of
+// its files in place: the data file, archive, design data and check report of the run before stay
+// as they were, and what the run found is shown on the command line.
+TEST_F(FeaFileTest, AModelWhoseWallsCannotBeMeshedWritesNoDataFileAndKeepsTheLastSet) {
   kvqtest::CopyExample("frame-shear-wall", project.path());
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+  OnCmdGenData();
+  const fs::path set[] = {"fea.dat", "frame-shear-wall.pmd", "frame-shear-wall.2ds", fs::path("设计结果") / "check.out"};
+  std::vector<std::string> before;
+  for (const fs::path& file : set) {
+    before.push_back(kvqtest::ReadBytes(project / file));
+    ASSERT_FALSE(before.back().empty()) << file;
+  }
+
   const fs::path document = project / "frame-shear-wall.building.json";
   nlohmann::json model = nlohmann::json::parse(kvqtest::ReadBytes(document));
   ASSERT_EQ(model["parameters"].erase("605"), 1u);
   kvqtest::WriteBytes(document, model.dump());
-  std::string error;
+  fs::remove(project / "frame-shear-wall.parameters.json");
   ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
   OnCmdGenData();
-  for (const char* name : {"fea.dat", "fea_stiff.dat", "frame-shear-wall.2ds"})
-    EXPECT_FALSE(fs::exists(project / name)) << name;
-  const std::wstring report = kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "设计结果" / "check.out"));
-  EXPECT_NE(report.find(L"[ERRO] 墙元网格尺寸无效"), std::wstring::npos) << kvq::WideToUtf8(report);
-  EXPECT_NE(report.find(L"[ERRO] 计算数据文件 fea.dat 无法写入：墙元未剖分"), std::wstring::npos)
-      << kvq::WideToUtf8(report);
-  EXPECT_EQ(report.find(L"数检未发现问题"), std::wstring::npos);
+  for (std::size_t k = 0; k < std::size(set); ++k) EXPECT_EQ(kvqtest::ReadBytes(project / set[k]), before[k]) << set[k];
+  EXPECT_FALSE(fs::exists(project / "fea_stiff.dat"));
+  const std::vector<std::wstring>& lines = kvqhost::CommandLineLines();
+  auto shown = [&lines](const std::wstring& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&text](const std::wstring& line) { return line.find(text) != std::wstring::npos; });
+  };
+  EXPECT_TRUE(shown(L"[ERRO] 墙元网格尺寸无效"));
+  EXPECT_TRUE(shown(L"[ERRO] 计算数据文件 fea.dat 无法写入：墙元未剖分"));
+  EXPECT_TRUE(shown(L"保留上次生成的全部结果文件"));
+  for (const auto& entry : fs::recursive_directory_iterator(project.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A number that is not finite never reaches the file: the writer refuses the file and says how many.
+TEST_F(FeaFileTest, ANonFiniteNumberKeepsTheFileFromBeingWritten) {
+  kvqtest::WriteBytes(project / "fea.dat", "an older model");
+  AddNode(1000001, 0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN());
+  EXPECT_FALSE(writer.WriteFeaFile());
+  EXPECT_EQ(kvqtest::ReadBytes(project / "fea.dat"), "an older model");
+  ASSERT_EQ(kvqhost::FilesNotWritten().size(), 1u);
+  EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"fea.dat");
+  EXPECT_NE(kvqhost::FilesNotWritten()[0].reason.find(L"个数值为无穷大或非数"), std::wstring::npos)
+      << kvq::WideToUtf8(kvqhost::FilesNotWritten()[0].reason);
 }
 
 TEST_F(FeaFileTest, TheProgressDisplayStepsOncePerRowAndOnceForTheDesignData) {

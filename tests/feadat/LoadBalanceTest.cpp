@@ -5,6 +5,7 @@
 #include "FeaRecordFields.h"
 #include "FeaTestSupport.h"
 
+#include "core/Utf8.h"
 #include "generation/Generation.h"
 #include "host/CommandFunc.h"
 #include "model/BarElement.h"
@@ -15,6 +16,7 @@
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
+#include "win/CodePage.h"
 
 #include <array>
 #include <cmath>
@@ -451,6 +453,83 @@ TEST_F(RigidSlabBalanceTest, TheRoomsLoadsReachTheModelAndItsMasses) {
     EXPECT_NEAR(gravity - bare.storeyGravity[floor], expected, 1e-2 * expected) << "floor " << floor;
   }
   EXPECT_EQ(storeys, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The two-storey example with a slab point load of 50 kN (live) and a slab line load of 10 kN/m
+// over 4 m (dead) on its room: the floor-load transfer hands both to the beams, on both storeys.
+class SlabPointLineLoadTest : public kvqtest::FeaTest {
+ protected:
+  // Generates the project in the named folder and reads the vertical loads of its fea.dat by case.
+  CaseTotals Generate(const fs::path& folder, const std::string& name) {
+    fs::copy_file(folder / (name + ".building.json"), project / (name + ".building.json"),
+                  fs::copy_options::overwrite_existing);
+    std::string error;
+    EXPECT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+    OnCmdGenData();
+    const std::string bytes = kvqtest::ReadBytes(project / "fea.dat");
+    EXPECT_FALSE(bytes.empty()) << name;
+    const CPDataSS& store = GetAnalysisData();
+    CurrentAnalysisData = &GetAnalysisData();
+    CaseTotals totals = FileTotals(bytes, store);
+    CurrentAnalysisData = nullptr;
+    return totals;
+  }
+};
+
+TEST_F(SlabPointLineLoadTest, TheTotalsGrowByTheSlabsPointAndLineLoadsAndTheSummaryCountsThem) {
+  const CaseTotals without = Generate(fs::path(KVQ_SOURCE_DIR) / "examples" / "frame-2storey", "frame-2storey");
+  for (const char* leftOver : {"fea.dat", "frame-2storey.building.json"}) fs::remove(project / leftOver);
+  const std::string name = "slab-point-line-loads";
+  const CaseTotals with = Generate(fs::path(KVQ_FIXTURES_DIR) / "building" / "lost-input" / name, name);
+  ASSERT_TRUE(without.count(1) && without.count(2) && with.count(1) && with.count(2));
+  // Two storeys of standard floor 1: 2 × 10 kN/m × 4 m dead, 2 × 50 kN live (fea.dat: downward negative).
+  EXPECT_NEAR(without.at(1) - with.at(1), 2 * 40.0, 1e-3);
+  EXPECT_NEAR(without.at(2) - with.at(2), 2 * 50.0, 1e-3);
+  const std::wstring report = kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "设计结果" / "check.out"));
+  EXPECT_NE(report.find(L"楼面荷载导算：工况1 板上集中荷载与线荷载合计 80.000 kN"), std::wstring::npos)
+      << kvq::WideToUtf8(report);
+  EXPECT_NE(report.find(L"楼面荷载导算：工况2 板上集中荷载与线荷载合计 100.000 kN"), std::wstring::npos)
+      << kvq::WideToUtf8(report);
+}
+
+}  // namespace
+
+namespace {
+
+// The shear-wall example without the beam stiffness parameters 610, 611, 631 and 663: its beams
+// keep their own bending stiffness (factor 1.0) and the check report names each parameter taken.
+class AbsentStiffnessParameterTest : public kvqtest::FeaTest {};
+
+TEST_F(AbsentStiffnessParameterTest, BeamsKeepTheirBendingStiffnessAndAWarningNamesTheParameters) {
+  const std::string name = "beam-stiffness-absent";
+  fs::copy_file(fs::path(KVQ_FIXTURES_DIR) / "building" / "lost-input" / name / (name + ".building.json"),
+                project / (name + ".building.json"));
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+  OnCmdGenData();
+  const std::string bytes = kvqtest::ReadBytes(project / "fea.dat");
+  ASSERT_FALSE(bytes.empty());
+  int frames = 0;
+  std::stringstream in(bytes);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t at = line.find("RF=");
+    if (line.rfind("\t\tCS=", 0) != 0 || at == std::string::npos) continue;
+    ++frames;
+    const std::vector<double> factors = Numbers(line.substr(at + 3, line.find(' ', at) - at - 3));
+    ASSERT_GE(factors.size(), 3u) << line;
+    EXPECT_GT(factors[1], 0.0) << line;
+    EXPECT_GT(factors[2], 0.0) << line;
+  }
+  EXPECT_GT(frames, 0);
+  const std::wstring report = kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "设计结果" / "check.out"));
+  for (const wchar_t* parameter : {L"611", L"663"})
+    EXPECT_NE(report.find(std::wstring(L"[WARN] 分析参数") + parameter + L"未给出"), std::wstring::npos)
+        << kvq::WideToUtf8(report);
+  EXPECT_EQ(report.find(L"按0取值"), std::wstring::npos);
 }
 
 }  // namespace

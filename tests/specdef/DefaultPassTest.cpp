@@ -45,22 +45,28 @@ PlanBuilder BayOfEdgeBeams() {
 }
 
 // An edge beam's default stiffness factor comes from parameters 611 and 663: one the project
-// does not give is an error naming it and the beams that took it as 0.
-TEST(DefaultPass, AStiffnessParameterTheBeamsNeedAndTheProjectLacksIsAnError) {
+// does not give amplifies nothing (1.0), and a warning names it with the beams that took it.
+TEST(DefaultPass, AStiffnessParameterTheProjectLacksCountsAsNoAmplificationWithAWarning) {
   for (const bool given : {false, true}) {
     PlanBuilder plan = BayOfEdgeBeams();
     if (given) {
       plan.document["parameters"]["611"] = {{"float", 2.0}};
-      plan.document["parameters"]["663"] = {{"float", 1.5}};
+      plan.document["parameters"]["663"] = {{"float", 1.3}};
     }
     specdeftest::OpenProject project(plan.document);
     kvqtest::LogRecorder log;
     RefreshDefaultDefs();
     const std::vector<std::wstring> expected =
         given ? std::vector<std::wstring>{}
-              : std::vector<std::wstring>{L"分析参数611未给出，4根梁的刚度放大系数按0取值",
-                                          L"分析参数663未给出，4根梁的刚度放大系数按0取值"};
-    EXPECT_EQ(log.errors, expected) << given;
+              : std::vector<std::wstring>{L"分析参数611未给出，4根梁的刚度放大系数按1.0取值（不放大）",
+                                          L"分析参数663未给出，4根梁的刚度放大系数按1.0取值（不放大）"};
+    EXPECT_EQ(log.warnings, expected) << given;
+    EXPECT_TRUE(log.errors.empty()) << given;
+    // An edge beam: -(611 + 1) / 2, limited by 663 -- (2 + 1) / 2 = 1.5 stops at 1.3; without
+    // them (1 + 1) / 2 = 1.0.
+    const SpecDefStore& store = *GetSpecDefStore();
+    ASSERT_EQ(store.beams.size(), 4u);
+    for (const SBeam& beam : store.beams) EXPECT_FLOAT_EQ(beam.stiffnessFactor, given ? -1.3f : -1.0f) << given;
   }
 }
 
