@@ -102,8 +102,11 @@ void AutoWindAllFloors(SpecialWindData& data) {
 // wind log is written anew on every generation. A project without a basic wind pressure gets no
 // automatic wind from the generation: no wind cases, no wind log and no report about the terrain
 // or the other wind parameters it does not give; the loads an engineer stored with SPWINDAUTO stay
-// as stored.
+// as stored. The loads computed are stored with the wind data, as SPWINDAUTO stores them, so that
+// the wind view of a later run shows the wind the calculation data file carries (data that was not
+// read from the project is not stored: it would empty the stored section).
 void AutoWindAllFloors(SpecialWindData* data) {
   if (data == nullptr || !(kvq::wind::AnalysisFloat(kBasicPressureParameter) > 0)) return;
   kvq::wind::AutoWindAllFloors(*data);
+  if (data->fromProject) SaveWindData(data);
 }
