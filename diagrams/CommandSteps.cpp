@@ -5,6 +5,7 @@
 #include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
 #include "resources/StringTable.h"
+#include "resources/strings/DiagramStringIds.h"
 #include "model/DataStore.h"
 #include "services/ModuleInterface.h"
 
@@ -23,10 +24,17 @@ void StoreSettings(const std::function<void(DiagramSettings&)>& change) {
 }
 
 std::vector<int> AllFloors() {
-  const CPDataSS* store = DiagramStore();
+  const CPDataSS* store = LoadedDiagramStore();
   std::vector<int> floors;
   for (int floor = 1; store && floor <= store->floorCount; ++floor) floors.push_back(floor);
   return floors;
+}
+
+bool HasModelToDraw() {
+  const CPDataSS* store = LoadedDiagramStore();
+  if (store && store->floorCount > 0) return true;
+  CommandFunc::RefPrint(LoadResString(kStrDiagramNoModel).GetString(), 1);
+  return false;
 }
 
 void ResetFloorList() {

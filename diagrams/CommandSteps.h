@@ -17,8 +17,13 @@ inline constexpr int kNaturalFloorList = 2;
 // of the module's settings and stores it back; fields the change leaves alone keep their values.
 void StoreSettings(const std::function<void(DiagramSettings&)>& change);
 
-// 1 … F, F the floor count of the store the diagrams read (none without a store).
+// 1 … F, F the floor count of the store the diagrams read, its model read from the project first
+// when it holds none (none without a store).
 std::vector<int> AllFloors();
+
+// Whether the store the diagrams read holds a calculation model (read from the project when it
+// holds none); without one the command line says that there is nothing to draw.
+bool HasModelToDraw();
 
 // When the part or the construction-step command is the redraw hook (their floor lists hold parts
 // or steps), the hook is emptied and the floor list shows the natural floors again.

@@ -49,6 +49,12 @@ CPDataSS* DiagramStore() {
   return StoreSource() ? StoreSource()() : nullptr;
 }
 
+CPDataSS* LoadedDiagramStore() {
+  CPDataSS* store = DiagramStore();
+  if (store && store->floorCount == 0) store->Load();
+  return store;
+}
+
 DiagramStoreOverride::DiagramStoreOverride(CPDataSS& store) : previous_(State().storeOverride) {
   State().storeOverride = &store;
 }

@@ -18,6 +18,10 @@ namespace kvq::diagrams {
 // else the module's; null when the module has none.
 CPDataSS* DiagramStore();
 
+// DiagramStore, its calculation model read from the project first when it holds none (a run that
+// did not generate reads the model the last generation saved); null when the module has none.
+CPDataSS* LoadedDiagramStore();
+
 // While it lives, the drawers read store instead (the part of a split model that the part view
 // draws over the whole); the store read before is read again when it goes, however the draw
 // ended.

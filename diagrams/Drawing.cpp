@@ -8,8 +8,7 @@ namespace PreModelGraph {
 using namespace kvq::diagrams;
 
 CDrawing::CDrawing() {
-  CPDataSS* store = DiagramStore();
-  if (store && store->floorCount == 0) store->Load();
+  LoadedDiagramStore();
   CreateLayers();
 }
 

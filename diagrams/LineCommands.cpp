@@ -1,5 +1,6 @@
-// The 3D line diagrams of the current floor, of all floors and of floors chosen in a dialog. After
-// a draw a change in the floor list draws the newly chosen floor alone.
+// The 3D line diagrams of the current floor, of all floors and of floors chosen in a dialog, of the
+// calculation model read from the project when the run did not generate it. After a draw a change
+// in the floor list draws the newly chosen floor alone.
 #include "core/ProcessState.h"
 #include "diagrams/CommandSteps.h"
 #include "diagrams/DiagramState.h"
@@ -51,6 +52,7 @@ void DrawJsjt3d(int floor) {
 
 void OnCmdJsjt3d() {
   EnterDiagramMode();
+  if (!kvq::diagrams::HasModelToDraw()) return;
   kvq::diagrams::ResetFloorList();
   DrawJsjt3d(CPModuleInterface::GetCurFloor());
   CPModuleInterface::SetRedrawFunc(OnCmdJsjt3d);
@@ -58,6 +60,7 @@ void OnCmdJsjt3d() {
 
 void OnCmdJsjt3dall() {
   EnterDiagramMode();
+  if (!kvq::diagrams::HasModelToDraw()) return;
   kvq::diagrams::ResetFloorList();
   DrawJsjt3d(0);
   CPModuleInterface::SetRedrawFunc(OnCmdJsjt3d);
@@ -67,6 +70,7 @@ void OnCmdJsjt3dall() {
 void OnCmdJsjt3dmulti() {
   using namespace kvq::diagrams;
   EnterDiagramMode();
+  if (!HasModelToDraw()) return;
   ResetFloorList();
   std::unique_ptr<CDlgSelMultiFloor>& dialog = FloorDialog();
   if (!dialog) dialog = std::make_unique<CDlgSelMultiFloor>();

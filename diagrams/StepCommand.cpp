@@ -40,8 +40,9 @@ std::vector<int> ConstructionSteps(const CPDataSS* store) {
 void OnCmdJsjt3dbo() {
   using namespace kvq::diagrams;
   EnterDiagramMode();
+  if (!HasModelToDraw()) return;
   if (!CPModuleInterface::IsHookFunc(OnCmdJsjt3dbo)) {
-    FillNumberedFloorList(kStrFloorListStep, ConstructionSteps(DiagramStore()));
+    FillNumberedFloorList(kStrFloorListStep, ConstructionSteps(LoadedDiagramStore()));
     ClearDiagramView();
   }
   Set3DLineView(false);

@@ -64,6 +64,35 @@ void ReleaseRootPage() {
   Run(L"HideModelessMsg", &HideModelessMsg);
 }
 
+// The page of the sub-module whose view is open, for a view a command opened without the host
+// ever showing its page (the host program runs commands so): its exit routine saves what the
+// commands changed. Empty when no sub-module view is open.
+const wchar_t* PageOfOpenMode() {
+  struct ModePage {
+    const wchar_t* mode;
+    const wchar_t* page;
+  };
+  static const ModePage kPages[] = {
+      {kModeTower, L"ID_VORN_TOWER"},    {kModeBuildOrder, L"ID_VORN_TOWER"}, {kModeEnvelope, L"ID_VORN_TOWER"},
+      {kModeSpecDef, L"ID_VORN_SPEC"},   {kModeWind, L"ID_VORN_WIND"},        {kModeColumnMu, L"ID_VORN_CLMU"},
+      {kModeLiveLoad, L"ID_VORN_LLCO"},  {kModeTemperature, L"ID_VORN_TEMP"}, {kModeDiagram, L"ID_VORN_GEN_JT"},
+  };
+  for (const ModePage& entry : kPages)
+    if (CPModuleInterface::IsMode(entry.mode)) return entry.page;
+  return nullptr;
+}
+
+// Leaves the sub-module page the engineer is on, else the sub-module whose view a command opened,
+// so that its edits are saved before its store goes.
+void LeaveOpenSubmodule() {
+  if (!Page().empty()) {
+    const std::wstring page = Page();
+    LeaveSubmodulePage(page.c_str(), nullptr);
+  } else if (const wchar_t* page = PageOfOpenMode()) {
+    LeaveSubmodulePage(page, nullptr);
+  }
+}
+
 }  // namespace
 
 const std::wstring& CurrentPage() { return Page(); }
@@ -135,7 +164,11 @@ void OnRibbonPageSwitched(const wchar_t* from, const wchar_t* to) {
 }
 
 void OnSaveOnClose(const wchar_t* name) {
-  if (Same(name, kRootPage)) ReleaseRootPage();
+  if (!Same(name, kRootPage)) return;
+  // Closing the module leaves the open sub-module as a page switch would: what its commands
+  // changed is saved.
+  LeaveOpenSubmodule();
+  ReleaseRootPage();
 }
 
 }  // namespace kvq::frame
@@ -144,7 +177,7 @@ void EnterVornModule() {
   using kvq::services::Trace;
   // A sub-module page still open keeps edits in its store: its exit routine saves them before
   // the stores are dropped below.
-  if (!kvq::frame::CurrentPage().empty()) kvq::frame::LeaveSubmodulePage(kvq::frame::CurrentPage().c_str(), nullptr);
+  kvq::frame::LeaveOpenSubmodule();
   kvq::services::ReadModelHeader();
   kvq::services::ClearProjectInfo();
   kvq::services::ReloadParameters();

@@ -1,5 +1,6 @@
-// Floor regions: two tracings of the floor graph, stubs around members that leave the bays, nested
-// regions dropped, joints marked with their region.
+// Floor regions: two tracings of the floor graph for the outline of each connected part of the
+// structure, stubs around members that leave the outlines, nested regions dropped, joints marked
+// with their region.
 #include "tower/FloorRegions.h"
 
 #include "building/ModelRelationData.h"
@@ -98,7 +99,8 @@ bool StrictlyInside(double x, double y, const OneBasedPolygon& polygon) {
 }
 
 // A thin diamond around the member from a to b: two points 50 mm either side of its middle, each
-// joined to both ends. The two triangles become regions of just the member's two joints.
+// joined to both ends. The diamond joins the outline of the part the member leaves, which then
+// runs out along the member and back (a member alone makes a region of just its two joints).
 void AddStub(std::int32_t a, std::int32_t b, std::vector<GraphPoint>& points, std::vector<GraphSegment>& segments) {
   const GraphPoint pa = points[static_cast<std::size_t>(a) - 1], pb = points[static_cast<std::size_t>(b) - 1];
   const double theta = (LineAngleDeg(pa.x, pa.y, pb.x, pb.y) + 90.0) * std::numbers::pi / 180.0;
@@ -254,7 +256,9 @@ FloorRegions FloorRegionBuilder::ComputeFloorRegions() {
   CollectFloorGraph(result.points, segments);
   const std::size_t jointCount = result.points.size();
   std::vector<SegmentLoop> loops;
-  TraceClosedPolygons(result.points, segments, kvq::services::kEnclosedFaces, loops, &m_setLoopJoints);
+  // One region per connected part of the floor's structure: its outline, which holds its inner bays
+  // and courtyards. A tower is a connected structure, not a bay between beams.
+  TraceClosedPolygons(result.points, segments, kvq::services::kOuterBoundaries, loops, &m_setLoopJoints);
   result.list = PackRegions(LoopChains(segments, loops, jointCount));
   MarkJointRegions(result.list, result.points, static_cast<int>(jointCount), result.jointRegion);
 
@@ -272,7 +276,7 @@ FloorRegions FloorRegionBuilder::ComputeFloorRegions() {
   for (const kvqhost::HostWall& wall : floor.walls) stubGrid(wall.grid);
 
   if (!stubbed.empty()) {
-    TraceClosedPolygons(result.points, segments, kvq::services::kEnclosedFaces, loops, nullptr);
+    TraceClosedPolygons(result.points, segments, kvq::services::kOuterBoundaries, loops, nullptr);
     std::vector<std::vector<std::int32_t>> regions;
     for (auto& chain : LoopChains(segments, loops, jointCount)) {
       const bool touchesRegion = std::any_of(chain.begin(), chain.end(),

@@ -1,7 +1,8 @@
 #pragma once
-// The regions of a floor: the bays that beams and walls enclose, and two narrow regions for each
-// member that reaches out of a bay; which region each joint lies in; and the joints of an outline
-// that face a wind direction. Everything works on the host's current floor.
+// The regions of a floor: one per connected part of its structure of beams and walls, the part's
+// outline (its inner bays and courtyards inside it), widened around members that reach out of it;
+// which region each joint lies in; and the joints of an outline that face a wind direction.
+// Everything works on the host's current floor.
 #include "services/FloorGraph.h"
 #include "tower/TowerData.h"
 

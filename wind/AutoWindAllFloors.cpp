@@ -103,10 +103,14 @@ void AutoWindAllFloors(SpecialWindData& data) {
 // automatic wind from the generation: no wind cases, no wind log and no report about the terrain
 // or the other wind parameters it does not give; the loads an engineer stored with SPWINDAUTO stay
 // as stored. A basic wind pressure below 0, or a code edition or terrain roughness the wind rules
-// do not know, is an error of the check report, and the wind is not computed.
+// do not know, is an error of the check report, and the wind is not computed. The loads computed are
+// stored with the wind data, as SPWINDAUTO stores them, so that the wind view of a later run shows
+// the wind the calculation data file carries (data that was not read from the project is not
+// stored: it would empty the stored section).
 void AutoWindAllFloors(SpecialWindData* data) {
   if (data == nullptr) return;
   kvq::wind::RearmWindParameterReports();
   if (!kvq::wind::CheckWindRunParameters(true) || !(kvq::wind::AnalysisFloat(kBasicPressureParameter) > 0)) return;
   kvq::wind::AutoWindAllFloors(*data);
+  if (data->fromProject) SaveWindData(data);
 }

@@ -1,5 +1,6 @@
 // The rows of the module's command table that the special-wind subsystem serves: place, name, handler, flags.
 #include "wind/Wind.h"
+#include "wind/WindView.h"
 
 namespace kvq::wind {
 
@@ -10,7 +11,7 @@ constexpr unsigned int kB = kCommandFlagsExtended;
 const CommandRow kRows[] = {
     KVQ_COMMAND(224, L"SPWINDAUTO", OnCmdSPWINDAUTO, kB),
     KVQ_COMMAND(225, L"SPWINDAUTOGF", OnCmdSPWINDAUTOGF, kB),
-    KVQ_COMMAND(226, L"SPWINDDRAW", RedrawWindView, kB),
+    KVQ_COMMAND(226, L"SPWINDDRAW", OnCmdSPWINDDRAW, kB),
     KVQ_COMMAND(231, L"SPWINDSAVE", OnCmdSPWINDSAVE, kB),
     KVQ_COMMAND(232, L"SPWINDLOAD", SpecialWind::Load, kB),
     KVQ_COMMAND(233, L"WIND_ROOMMU", OnCmdWIND_ROOMMU, kA),

@@ -5,12 +5,18 @@
 
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
+#include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "services/ModeView.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
 #include "wind/WindView.h"
+#include "win/Format.h"
+
+#include <set>
 
 namespace {
 
@@ -19,6 +25,22 @@ constexpr int kPlanRender = 1;
 constexpr int kSpatialRender = 2;
 constexpr int kSpatialDrawMode = 3;
 constexpr int kPlanDrawPredefined = 1;
+
+// Whether the current drawing holds an entity on one of the layers of the wind loads.
+bool WindLoadsShown() {
+  std::set<hoxLayerId> layers;
+  for (const wchar_t* name : {kvq::wind::kLayerHostLoads, kvq::wind::kLayerAutomatic, kvq::wind::kLayerUser,
+                              kvq::wind::kLayerDevices}) {
+    hoxLayer layer;
+    hoxLayerId id{};
+    if (GraphicFunc::GetLayerByName(name, layer, &id) == 0) layers.insert(id);
+  }
+  if (layers.empty()) return false;
+  hoxEntityIterator entities;
+  for (entities.IteratorCurrentDB(); !entities.IsEnd(); ++entities)
+    if (layers.count(GraphicFunc::GetEntLayerAt(entities.GetEntityId()))) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -47,6 +69,17 @@ void RedrawWindView() {
     kvq::services::DrawHostPlanUnderView(floor, kPlanDrawPredefined, *Get());  // under the loads
   GraphicFunc::CloseCurrentDB();
   CPModuleInterface::SetRedrawFunc(RedrawWindView);
+}
+
+void OnCmdSPWINDDRAW() {
+  if (CPModuleInterface::IsMode(kModeWind))
+    RedrawWindView();
+  else
+    EnterWindView();
+  const int caseId = WindCaseId(0);
+  const int floor = CPModuleInterface::GetCurFloor();
+  if (caseId != 0 && floor != 0 && WindLoadsShown()) return;
+  CommandFunc::RefPrint(kvq::FormatWide(LoadResString(kStrWindViewNothingToDraw).GetString(), floor, caseId).c_str(), 1);
 }
 
 // Data that was never brought up to date from the project is not saved: it would empty the stored

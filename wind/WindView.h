@@ -26,3 +26,8 @@ void DrawWindPlan(const SpecialWindData& data, int caseId, int floor, bool spati
 void DrawDeviceLoads(const SpecialWindData& data, int caseId, const WindCanvas& canvas);
 
 }  // namespace kvq::wind
+
+// SPWINDDRAW: the wind view of the current floor and case, opened with the stored wind data when it
+// is not open (a run that did not compute the wind shows what an earlier run stored); a floor and
+// case without a wind load to show say so on the command line.
+void OnCmdSPWINDDRAW();

@@ -17,6 +17,9 @@ using kvqhost::svg::Escaped;
 using kvqhost::svg::Num;
 using kvqhost::svg::ReadableRgb;
 
+const char* TextAnchor(int alignment);
+const char* TextBaseline(int alignment);
+
 struct Extent {
   double minX = std::numeric_limits<double>::max(), minY = minX;
   double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
@@ -29,12 +32,29 @@ struct Extent {
   }
 };
 
+// The corners of the box a text takes, as TextElement places it: from its anchor along the
+// text's direction as its alignment says, its height about the baseline likewise, turned by the
+// rotation about the insertion point.
+void AddTextBox(Extent& extent, const DrawingEntity& e) {
+  const DrawingText& t = e.textStyle;
+  const double width = kvqhost::svg::TextLineWidth(e.text, t.height, t.widthFactor);
+  const std::string anchor = TextAnchor(t.alignment), baseline = TextBaseline(t.alignment);
+  const double left = anchor == "middle" ? -width / 2 : anchor == "end" ? -width : 0;
+  double bottom = -0.25 * t.height, top = t.height;  // alphabetic: descenders below the baseline
+  if (baseline == "text-after-edge") bottom = 0, top = t.height;
+  if (baseline == "central") bottom = -t.height / 2, top = t.height / 2;
+  if (baseline == "text-before-edge") bottom = -t.height, top = 0;
+  const double angle = t.rotation * xAngle::PI / 180, c = std::cos(angle), s = std::sin(angle);
+  for (const double u : {left, left + width})
+    for (const double v : {bottom, top}) extent.Add(e.coords[0] + u * c - v * s, e.coords[1] + u * s + v * c);
+}
+
 Extent PlanExtent(const std::vector<const DrawingEntity*>& shown) {
   Extent extent;
   for (const DrawingEntity* e : shown) {
     for (size_t i = 0; i + 1 < e->coords.size(); i += 3) extent.Add(e->coords[i], e->coords[i + 1]);
     if (e->type == L"circle" || e->type == L"arc") extent.Add(e->curve.centre.x, e->curve.centre.y, e->curve.radius);
-    if (e->type == L"text" || e->type == L"mtext") extent.Add(e->coords[0], e->coords[1], e->textStyle.height);
+    if ((e->type == L"text" || e->type == L"mtext") && e->coords.size() >= 2) AddTextBox(extent, *e);
   }
   return extent;
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -163,18 +165,40 @@ std::string PathOf(const Shape& shape) {
   return shape.closed ? d + " Z" : d;
 }
 
+// The lines of a text: "\P" starts a new line.
+std::vector<std::wstring> TextLines(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find(L"\\P", start);
+    lines.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+    if (end == std::wstring::npos) return lines;
+    start = end + 2;
+  }
+}
+
+// The corners (on the picture) of the box a text takes as TextOf writes it: from its projected
+// insertion point to the right, its first line's baseline there, each further line 1.2 heights
+// lower.
+std::vector<Plane2d> TextBoxCorners(const DrawingEntity& e) {
+  const Plane2d at = Project(gePoint3d(e.coords[0], e.coords[1], e.coords[2]));
+  const double height = e.textStyle.height;
+  const std::vector<std::wstring> lines = TextLines(e.text);
+  double width = 0;
+  for (const std::wstring& line : lines) width = std::max(width, kvqhost::svg::TextLineWidth(line, height, 0));
+  const double bottom = at.v - 1.2 * height * static_cast<double>(lines.size() - 1) - 0.25 * height;
+  return {{at.u, bottom}, {at.u + width, at.v + height}};
+}
+
 // A text at its projected insertion point, upright on the screen; "\P" starts a new line.
 std::string TextOf(const DrawingEntity& e, const std::string& colour) {
   const Plane2d at = Project(gePoint3d(e.coords[0], e.coords[1], e.coords[2]));
   std::string text = "<text transform=\"translate(" + Num(at.u) + " " + Num(at.v) + ") scale(1 -1)\" font-size=\"" +
                      Num(e.textStyle.height) + "\" fill=\"" + colour + "\">";
-  size_t start = 0;
-  for (bool first = true;; first = false) {
-    const size_t end = e.text.find(L"\\P", start);
-    text += "<tspan x=\"0\" dy=\"" + std::string(first ? "0" : "1.2em") + "\">" +
-            Escaped(e.text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start)) + "</tspan>";
-    if (end == std::wstring::npos) break;
-    start = end + 2;
+  bool first = true;
+  for (const std::wstring& line : TextLines(e.text)) {
+    text += "<tspan x=\"0\" dy=\"" + std::string(first ? "0" : "1.2em") + "\">" + Escaped(line) + "</tspan>";
+    first = false;
   }
   return text + "</text>";
 }
@@ -215,12 +239,17 @@ std::string DrawingSvgIsometric(const DrawingDatabase& drawing, const SvgStyle& 
     Drawn d{&e, ShapesOf(e), 0};
     if (d.shapes.empty() || d.shapes[0].points.empty()) continue;
     d.depth = MeanDepth(d.shapes);
+    std::vector<Plane2d> corners;
     for (const Shape& s : d.shapes)
-      for (const gePoint3d& p : s.points) {
-        const Plane2d q = Project(p);
-        minU = std::min(minU, q.u), maxU = std::max(maxU, q.u);
-        minV = std::min(minV, q.v), maxV = std::max(maxV, q.v);
-      }
+      for (const gePoint3d& p : s.points) corners.push_back(Project(p));
+    if (e.type == L"text" || e.type == L"mtext") {
+      const std::vector<Plane2d> box = TextBoxCorners(e);
+      corners.insert(corners.end(), box.begin(), box.end());
+    }
+    for (const Plane2d& q : corners) {
+      minU = std::min(minU, q.u), maxU = std::max(maxU, q.u);
+      minV = std::min(minV, q.v), maxV = std::max(maxV, q.v);
+    }
     drawn.push_back(std::move(d));
   }
   if (drawn.empty()) minU = minV = 0, maxU = maxV = 1000;

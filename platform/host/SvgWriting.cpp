@@ -3,6 +3,7 @@
 #include "win/CodePage.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 namespace kvqhost::svg {
@@ -87,6 +88,20 @@ std::string Title(const DrawingEntity& entity, const SvgStyle& style) {
     if (!tip.empty()) title += L"\n" + tip;
   }
   return "<title>" + Escaped(title) + "</title>";
+}
+
+double TextLineWidth(const std::wstring& line, double height, double widthFactor) {
+  constexpr double kNarrow = 0.6, kWide = 1.0;
+  double ems = 0;
+  for (wchar_t c : line) {
+    const auto code = static_cast<std::uint32_t>(c);
+    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                      (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                      (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                      (code >= 0xFFE0 && code <= 0xFFE6) || (code >= 0x20000 && code <= 0x3FFFD);
+    ems += wide ? kWide : kNarrow;
+  }
+  return ems * height * (widthFactor > 0 ? widthFactor : 1.0);
 }
 
 }  // namespace kvqhost::svg

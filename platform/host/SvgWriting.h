@@ -20,4 +20,10 @@ hoxColor ShownColour(const DrawingDatabase& drawing, const DrawingEntity& entity
 // the style's tip builder gives; empty for an entity without extended data.
 std::string Title(const DrawingEntity& entity, const SvgStyle& style);
 
+// About how wide a line of text of that height shows (drawing units): 0.6 of the height per narrow
+// character, a full height per wide one (CJK ideographs, kana, hangul, full-width forms), scaled
+// by the width factor when it is above 0. The picture's frame takes it in, so that no label runs
+// off its edge.
+double TextLineWidth(const std::wstring& line, double height, double widthFactor);
+
 }  // namespace kvqhost::svg

@@ -11,7 +11,11 @@
 #include "win/Format.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <cwchar>
 #include <cwctype>
 
@@ -147,15 +151,24 @@ bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
   return false;
 }
 
-// The whole text, surrounding blanks allowed, must be the number.
+// The whole text, surrounding blanks allowed, must be the number, and the number must fit the
+// field: a whole number within T's range, any other a finite number (a value that overflows is
+// refused as text that is no number is, never wrapped or taken as infinite).
 template <class T, class Convert>
 bool ParseNumber(const std::wstring& text, T& value, Convert convert) {
   const wchar_t* start = text.c_str();
   wchar_t* end = nullptr;
+  errno = 0;
   auto parsed = convert(start, &end);
+  [[maybe_unused]] const bool overflowed = errno == ERANGE;
   if (end == start) return false;
   while (*end && std::iswspace(*end)) ++end;
   if (*end) return false;
+  if constexpr (std::is_integral_v<T>) {
+    if (overflowed || parsed < std::numeric_limits<T>::min() || parsed > std::numeric_limits<T>::max()) return false;
+  } else {
+    if (!std::isfinite(parsed)) return false;
+  }
   value = static_cast<T>(parsed);
   return true;
 }
@@ -398,7 +411,12 @@ void DDX_Text(CDataExchange* dx, int id, float& value) {
   double widened = value;
   ExchangeNumber(dx, id, widened, L"%.6g", L"请输入一个数字。",
                  [](const wchar_t* s, wchar_t** end) { return std::wcstod(s, end); });
-  if (dx->m_bSaveAndValidate && !dx->failed()) value = static_cast<float>(widened);
+  if (!dx->m_bSaveAndValidate || dx->failed()) return;
+  // Beyond the float range the field would hold an infinity: refused as any number that does not fit.
+  if (std::fabs(widened) > std::numeric_limits<float>::max())
+    dx->Fail(static_cast<UINT>(id), L"请输入一个数字。");
+  else
+    value = static_cast<float>(widened);
 }
 
 void DDX_Text(CDataExchange* dx, int id, double& value) {

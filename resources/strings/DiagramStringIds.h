@@ -24,6 +24,8 @@ constexpr unsigned int kStrLineWallProfileNodeMissing = 41918;
 constexpr unsigned int kStrLineWallProfileLevel = 41919;
 constexpr unsigned int kStrLineWallProfileNoNormal = 41920;
 constexpr unsigned int kStrLineWallProfileValue = 41921;
+// A diagram command without a calculation model to draw.
+constexpr unsigned int kStrDiagramNoModel = 41922;
 // Names of the section kinds the 3D line diagram's section labels add to the definition view's.
 constexpr unsigned int kStrSectionKind24 = 1487;
 constexpr unsigned int kStrSectionKind25 = 1488;

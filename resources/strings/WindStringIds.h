@@ -36,6 +36,8 @@ constexpr unsigned int kStrWindBarRowYNote = 38995;
 constexpr unsigned int kStrWindSubCasePositive = 38996;
 constexpr unsigned int kStrWindSubCaseNegative = 38997;
 constexpr unsigned int kStrWindSubCaseUnbalanced = 38998;
+// The wind view of a floor and case that has no wind load to show.
+constexpr unsigned int kStrWindViewNothingToDraw = 38999;
 // The portal-frame parameters dialog.
 constexpr unsigned int kStrWindEnclosureClosed = 43000;
 constexpr unsigned int kStrWindEnclosurePartly = 43001;

@@ -10,6 +10,8 @@ const kvq::res::StringTableFragment kDiagramStrings{
      L"Column %d: node %d is not in the calculation model; the plan diagram leaves the column out"},
     {kStrDiagramBraceHostMissing, L"斜杆%d的楼层斜杆%d或其节点不在模型中, 平面简图未画该斜杆",
      L"Brace %d: floor brace %d or its joint is not in the building model; the plan diagram leaves the brace out"},
+    {kStrDiagramNoModel, L"没有计算模型可画，请先生成数据(gendata)。",
+     L"There is no calculation model to draw; generate the data (gendata) first."},
     {kStrLineBeamNodeMissing, L"梁%d的节点%d不在计算模型中, 三维简图未画该梁",
      L"Beam %d: node %d is not in the calculation model; the 3D diagram leaves the beam out"},
     {kStrLineColumnNodeMissing, L"柱%d的节点%d不在计算模型中, 三维简图未画该柱",

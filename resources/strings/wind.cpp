@@ -66,6 +66,8 @@ const kvq::res::StringTableFragment kWindStrings{
     {kStrWindSubCasePositive, L"+i", nullptr},
     {kStrWindSubCaseNegative, L"-i/不平衡", nullptr},
     {kStrWindSubCaseUnbalanced, L"不平衡2", nullptr},
+    {kStrWindViewNothingToDraw, L"第%d层风荷载工况%d没有可显示的风荷载。",
+     L"Floor %d has no wind load of case %d to show."},
     {kStrWindEnclosureClosed, L"封闭式", nullptr},
     {kStrWindEnclosurePartly, L"部分封闭式", nullptr},
     {kStrWindEnclosureOpen, L"敞开式", nullptr},

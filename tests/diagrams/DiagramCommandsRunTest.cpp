@@ -92,3 +92,44 @@ TEST(DiagramCommandsRunTest, EveryDiagramCommandRunsAfterAGeneration) {
 }
 
 }  // namespace
+
+namespace diagrams_later_run {
+
+// The drawing of `command` by a run after the one that generated, as JSON.
+json DrawnInALaterRun(const std::string& command, std::string& output) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  EXPECT_EQ(kvqtest::RunCorehost({project.path().string(), "gendata"}, output), 0) << output;
+  const std::string dump = (project / "drawing.json").string();
+  EXPECT_EQ(kvqtest::RunCorehost({"--dump-drawing", dump, project.path().string(), command}, output), 0) << output;
+  const std::string drawing = kvqtest::ReadBytes(dump);
+  return drawing.empty() ? json::object() : json::parse(drawing);
+}
+
+// A later run reads the model the generation saved: the all-floors lines and the construction-step
+// view draw what they draw in the generating run.
+TEST(DiagramCommandsRunTest, ALaterRunDrawsWhatTheGeneratingRunDrew) {
+  for (const std::string command : {"jsjt3dall", "jsjt3dbo"}) {
+    SCOPED_TRACE(command);
+    std::string output;
+    const auto later = CoordsByLayer(DrawnInALaterRun(command, output));
+    const auto same = CoordsByLayer(DrawnAfterGeneration(command));
+    ASSERT_TRUE(same.contains("VORNMODEL_COLUMN")) << output;
+    EXPECT_EQ(later, same) << output;
+    EXPECT_EQ(output.find("没有计算模型可画"), std::string::npos) << output;
+  }
+}
+
+// Without a generation there is nothing to draw, and the command line says so.
+TEST(DiagramCommandsRunTest, WithoutAModelTheViewsSaySoOnTheCommandLine) {
+  for (const std::string command : {"jsjt3dall", "jsjt3dbo", "jsjt3d"}) {
+    SCOPED_TRACE(command);
+    kvqtest::TempFolder project;
+    kvqtest::CopyExample("frame-2storey", project.path());
+    std::string output;
+    EXPECT_EQ(kvqtest::RunCorehost({project.path().string(), command}, output), 0) << output;
+    EXPECT_NE(output.find("没有计算模型可画，请先生成数据(gendata)。"), std::string::npos) << output;
+  }
+}
+
+}  // namespace diagrams_later_run

@@ -35,19 +35,22 @@ TEST_F(FrameTest, AHookIsFoundByTheHandlerThatSetIt) {
 
 TEST_F(FrameTest, AnOverloadedHostCommandRunsTheModulesCommandUntilRemoved) {
   const std::wstring allFloors = std::wstring(kvq::frame::ThePluginEntry().GetPluginName()) + L"_jsjt3dall";
-  // The all-floors diagram clears the view once each time it draws.
-  const auto diagramDraws = [] {
-    const std::vector<std::wstring>& calls = kvqhost::RecordedCalls();
-    return std::count(calls.begin(), calls.end(), std::wstring(L"ClearCurrentMdl"));
+  // The all-floors diagram of this project without a calculation model says so once each time it
+  // runs.
+  const auto diagramRuns = [] {
+    const std::vector<std::wstring>& lines = kvqhost::CommandLineLines();
+    return std::count_if(lines.begin(), lines.end(), [](const std::wstring& line) {
+      return line.find(L"没有计算模型可画") != std::wstring::npos;
+    });
   };
   QAddRibbonCommandOverload(L"kvq_layers", allFloors.c_str());
   EXPECT_TRUE(CommandFunc::RunCommand(L"KVQ_LAYERS"));  // the engineer's button, in any case
   EXPECT_TRUE(CPModuleInterface::IsMode(kModeDiagram));  // the diagram command ran
-  EXPECT_EQ(diagramDraws(), 1);
+  EXPECT_EQ(diagramRuns(), 1);
 
   QRemoveRibbonCommandOverload(L"kvq_layers", L"someone_else");  // not this overload: it stays
   EXPECT_TRUE(CommandFunc::RunCommand(L"kvq_layers"));
-  EXPECT_EQ(diagramDraws(), 2);
+  EXPECT_EQ(diagramRuns(), 2);
 
   QRemoveRibbonCommandOverload(L"kvq_layers", allFloors.c_str());
   kvqhost::ClearRecordedCalls();

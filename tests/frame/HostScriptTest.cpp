@@ -73,6 +73,40 @@ TEST_F(FrameTest, TextThatIsNotANumberRefusesOkWithAMessage) {
   EXPECT_EQ(refused.floor, 3);
 }
 
+// A number that does not fit its field is refused as text that is no number is: never wrapped
+// (99999999999 once became 1215752191) nor taken as an infinity.
+TEST_F(FrameTest, NumbersOutOfTheFieldsRangeRefuseOkWithAMessage) {
+  const struct {
+    const wchar_t* setting;
+    const wchar_t* message;
+  } cases[] = {
+      {L"text:1001=99999999999", L"请输入一个整数。"},  {L"text:1001=2147483648", L"请输入一个整数。"},
+      {L"text:1001=-2147483649", L"请输入一个整数。"},  {L"text:1001=99999999999999999999", L"请输入一个整数。"},
+      {L"text:1002=1e39", L"请输入一个数字。"},         {L"text:1002=1e999", L"请输入一个数字。"},
+      {L"text:1002=inf", L"请输入一个数字。"},          {L"text:1002=nan", L"请输入一个数字。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(kvq::WideToUtf8(c.setting));
+    kvqhost::ClearMessageBoxes();
+    std::wstring error;
+    ASSERT_TRUE(kvqhost::Script().Parse(L"dialog 1004 " + std::wstring(c.setting) + L" ok\n", error))
+        << kvq::WideToUtf8(error);
+    FloorDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.floor, 3);
+    EXPECT_EQ(dialog.factor, 1.5f);
+    ASSERT_FALSE(kvqhost::MessageBoxes().empty());
+    for (const auto& box : kvqhost::MessageBoxes()) EXPECT_EQ(box.text, c.message);
+  }
+  // The ends of the range fit.
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"dialog 1004 text:1001=-2147483648 text:1002=3e38 ok\n", error));
+  FloorDialog edge;
+  EXPECT_EQ(edge.DoModal(), IDOK);
+  EXPECT_EQ(edge.floor, -2147483647 - 1);
+  EXPECT_EQ(edge.factor, 3e38f);
+}
+
 TEST_F(FrameTest, MessageBoxesTakeTheScriptedButtonOrTheirDefault) {
   std::wstring error;
   ASSERT_TRUE(kvqhost::Script().Parse(L"messagebox no\nmessagebox retry\n", error));

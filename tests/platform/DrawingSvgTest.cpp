@@ -52,6 +52,31 @@ TEST(DrawingSvg, ShowsTheVisibleEntitiesFromAboveInTheirColours) {
   KVQ_EXPECT_VALID_SVG(svg, "plan.svg");
 }
 
+// The frame takes in the texts' extents, not only their insertion points. A narrow character counts
+// 0.6 of the height, a wide (CJK) one the whole height: "第1塔 标签很长" is 6 wide and 2 narrow,
+// 7.2 heights, 720 at a height of 100.
+TEST(DrawingSvg, ThePlanFrameHoldsTheTextsThatRunPastTheDrawing) {
+  GraphicFunc::AddLine2d(0, 0, 1000, 0);
+  GraphicFunc::AddText(L"第1塔 标签很长", gePoint2d(1000, 0), nullptr, 0, 100);
+  // x from 0 to 1720; y from 25 below the baseline (descenders) to 100 above: the larger side
+  // 1720, a margin of 86.
+  const std::string plan = DrawingSvg(CurrentDrawing());
+  EXPECT_TRUE(Has(plan, "viewBox=\"-86 -186 1892 297\"")) << plan.substr(0, 200);
+}
+
+TEST(DrawingSvg, TheIsometricFrameHoldsTheTextsThatRunPastTheDrawing) {
+  // Seen isometrically a label runs to the right from its projected point, each further line 1.2
+  // heights lower. A column line from (0, 0, 0) up to (0, 0, 2000) (u 0, v 0 to 2000), a label at
+  // its foot: its longer line "第3层标签" (4 wide, 1 narrow: 4.6 heights) 460 wide at a height of
+  // 100, from v 0 − 120 − 25 = −145 to 100. The frame: u from 0 to 460, v from −145 to 2000; the
+  // larger side 2145, a margin of 107.25.
+  GraphicFunc::SetQ3dRendMode(2);
+  GraphicFunc::AddLine3d(0, 0, 0, 0, 0, 2000);
+  GraphicFunc::AddMText(L"1塔\\P第3层标签", gePoint3d(0, 0, 0), nullptr, 16, 0, 100, 0, {0, 0, 1}, {1, 0, 0});
+  const std::string iso = DrawingSvg(CurrentDrawing());
+  EXPECT_TRUE(Has(iso, "viewBox=\"-107.25 -2107.25 674.5 2359.5\"")) << iso.substr(0, 200);
+}
+
 // A colour whose contrast with the black ground is below 4.5 to 1 (relative luminance 0.175) is
 // lifted towards white by the least step of 1/255 that reaches it. Blue (0,0,255), luminance 0.0722:
 // r = g = 93 gives 0.0722 + 0.9278 * 0.10947 = 0.1738, too dark; 94 gives 0.0722 + 0.9278 * 0.11194

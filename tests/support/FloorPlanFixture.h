@@ -112,4 +112,18 @@ inline int AddBay(PlanFloor& floor, double x0, double y0, double x1, double y1) 
   return first;
 }
 
+// A frame of nx by ny bays of `bay` mm from (x0, y0), a beam on every grid line and a column at
+// every joint. Returns the first joint's number; the joints run along x, row by row.
+inline int AddGridFrame(PlanFloor& floor, double x0, double y0, int nx, int ny, double bay) {
+  const int first = static_cast<int>(floor.joints.size()) + 1;
+  for (int r = 0; r <= ny; ++r)
+    for (int c = 0; c <= nx; ++c) floor.columns.push_back(floor.AddJoint(x0 + bay * c, y0 + bay * r));
+  const auto at = [&](int r, int c) { return first + r * (nx + 1) + c; };
+  for (int r = 0; r <= ny; ++r)
+    for (int c = 0; c < nx; ++c) floor.beams.emplace_back(at(r, c), at(r, c + 1));
+  for (int c = 0; c <= nx; ++c)
+    for (int r = 0; r < ny; ++r) floor.beams.emplace_back(at(r, c), at(r + 1, c));
+  return first;
+}
+
 }  // namespace towertest

@@ -1,5 +1,6 @@
-// Floor regions on small floors: bays, members reaching out of them, stray columns and nested
-// rings; the windward joints of an outline; floors far larger than the old fixed room.
+// Floor regions on small floors: one region per connected structure, members reaching out of it,
+// stray columns and nested rings; the windward joints of an outline; floors far larger than the
+// old fixed room.
 #include "FloorPlanFixture.h"
 #include "tower/Tower.h"
 
@@ -53,14 +54,13 @@ std::vector<RegionCase> RegionCases() {
     cases.push_back({"free inner column", floor, {{1, 2, 3, 4}}, {1, 1, 1, 1, 1}, false});
   }
   {
-    // A cantilever from corner 3 to a column outside: the bay is traced first, then the two
-    // triangles of the cantilever's diamond (regions 2 and 3); corner 3 and the free end end with
-    // the later one.
+    // A cantilever from corner 3 to a column outside: its diamond joins the bay's outline, which
+    // runs out to the free end and back; every joint is in the one region.
     PlanFloor floor = ColumnBay();
     const int free = floor.AddJoint(9000, 9000);
     floor.beams.emplace_back(3, free);
     floor.columns.push_back(free);
-    cases.push_back({"cantilever", floor, {{1, 2, 3, 4}, {3, 5}, {3, 5}}, {1, 1, 3, 1, 3}, false});
+    cases.push_back({"cantilever", floor, {{1, 2, 3, 4, 5}}, {1, 1, 1, 1, 1}, false});
   }
   {
     PlanFloor floor = ColumnBay();  // a column outside the bay, no member reaching it
@@ -87,6 +87,37 @@ std::vector<RegionCase> RegionCases() {
     floor.beams.emplace_back(1, 2);
     floor.columns = {1, 2};
     cases.push_back({"lone beam", floor, {}, {0, 0}, true});
+  }
+  {
+    // Two by two bays with beams on every grid line: one region, the outline of the eight joints
+    // round the edge; the middle joint lies inside it.
+    PlanFloor floor;
+    towertest::AddGridFrame(floor, 0, 0, 2, 2, 6000);
+    cases.push_back({"two by two bays", floor, {{1, 2, 3, 4, 6, 7, 8, 9}}, std::vector<std::int32_t>(9, 1), false});
+  }
+  {
+    // Two frames of two by one bays, 6 m apart and not joined: a region each.
+    PlanFloor floor;
+    towertest::AddGridFrame(floor, 0, 0, 2, 1, 6000);
+    towertest::AddGridFrame(floor, 18000, 0, 2, 1, 6000);
+    cases.push_back({"two frames apart",
+                     floor,
+                     {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}},
+                     {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2},
+                     false});
+  }
+  {
+    // The same two frames joined by one beam between their nearest corners: one connected
+    // structure, one region whose outline passes the joining beam both ways.
+    PlanFloor floor;
+    towertest::AddGridFrame(floor, 0, 0, 2, 1, 6000);
+    towertest::AddGridFrame(floor, 18000, 0, 2, 1, 6000);
+    floor.beams.emplace_back(3, 7);
+    cases.push_back({"two frames joined by a beam",
+                     floor,
+                     {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                     std::vector<std::int32_t>(12, 1),
+                     false});
   }
   return cases;
 }
@@ -185,7 +216,8 @@ TEST(WindwardNodes, MoreThanTwoThousandWindwardJoints) {
 }
 
 TEST(FloorRegions, AFloorOfTwelveThousandJoints) {
-  // 110 x 110 joints 1 m apart, a beam between neighbours: 23,980 segments, 11,881 bays.
+  // 110 x 110 joints 1 m apart, a beam between neighbours: 23,980 segments, 11,881 bays, one
+  // connected structure whose outline passes the 436 joints round the edge.
   constexpr int kSide = 110;
   PlanFloor floor;
   for (int r = 0; r < kSide; ++r)
@@ -200,8 +232,8 @@ TEST(FloorRegions, AFloorOfTwelveThousandJoints) {
   OpenBuilding building({floor});
   FloorRegionBuilder builder;
   const FloorRegions regions = builder.ComputeFloorRegions();
-  EXPECT_EQ(regions.list[0], (kSide - 1) * (kSide - 1));
-  EXPECT_EQ(regions.list.size(), 1u + static_cast<std::size_t>((kSide - 1) * (kSide - 1)) * 5);
+  EXPECT_EQ(regions.list[0], 1);
+  EXPECT_EQ(regions.list.size(), 2u + 4u * (kSide - 1));
   EXPECT_EQ(std::count(regions.jointRegion.begin(), regions.jointRegion.end(), 0), 0);
   EXPECT_FALSE(regions.uncovered);
   EXPECT_EQ(builder.m_setLoopJoints.size(), static_cast<std::size_t>(kSide * kSide));

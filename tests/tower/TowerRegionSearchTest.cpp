@@ -62,6 +62,21 @@ TEST(TowerRegions, FourBeamsGiveTheBayGrownByTheKeysOffset) {
   EXPECT_TRUE(HasCornersAt(builder.m_vRegions[0], {{-100, -100}, {6100, -100}, {6100, 6100}, {-100, 6100}}));
 }
 
+TEST(TowerRegions, AFrameOfSeveralBaysIsOneEnclosureAndASecondFrameAnother) {
+  // Two frames of 2 x 2 bays of 6 m with beams on every grid line, 6 m apart: an enclosure each,
+  // the frame's outline grown by 100 mm, not one per bay.
+  PlanFloor floor;
+  towertest::AddGridFrame(floor, 0, 0, 2, 2, 6000);
+  towertest::AddGridFrame(floor, 18000, 0, 2, 2, 6000);
+  OpenBuilding building({floor});
+  FloorRegionBuilder builder;
+  kvq::tower::BuildTowerRegions(builder, 100);
+  ASSERT_EQ(builder.m_vRegions.size(), 2u);
+  EXPECT_TRUE(HasCornersAt(builder.m_vRegions[0], {{-100, -100}, {12100, -100}, {12100, 12100}, {-100, 12100}}));
+  EXPECT_TRUE(
+      HasCornersAt(builder.m_vRegions[1], {{17900, -100}, {30100, -100}, {30100, 12100}, {17900, 12100}}));
+}
+
 TEST(TowerRegions, ATwoJointRegionIsWidenedIntoATriangle) {
   // A = (0, 0), B = (6000, 0). The outline A, B, A turns back at B: B -> A moves 50 mm to its
   // right, giving A' = (0, 50) and B' = (6000, 50), and B stays between them: A', B, B'.
