@@ -36,6 +36,8 @@ kvqbench::ExportBenchRun Export(int storeys, int baysX, int baysY, const std::fi
 }  // namespace
 
 int main(int argc, char** argv) {
+  // An export writes only inside the project folder, which is the current folder without a project.
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "kvq_staad_benchmark.std";
   const int status = kvqbench::RunExportBenchmark(argc, argv, "STAAD", "joint", 1.5, [&file](int storeys, int x, int y) {
     return Export(storeys, x, y, file);

@@ -12,6 +12,7 @@
 #include "win/Paths.h"
 #include "win/Shell.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -19,9 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The buffer the host fills with the project path.
-constexpr int kProjectPathChars = 1024;
 
 struct OutputKind {
   int type;
@@ -34,13 +32,6 @@ constexpr OutputKind kOutputKinds[] = {
     {2, L"OpenSEES文件", L".tcl"},
     {4, L"SAP2000文件", L".s2k"},
 };
-
-std::wstring ProjectPath() {
-  std::vector<wchar_t> buffer(kProjectPathChars, L'\0');
-  int capacity = kProjectPathChars;
-  kvqGetPrjName(buffer.data(), &capacity);
-  return buffer.data();
-}
 
 // The file's lines as the text reader of the writers gives them, each ended by one LF in place of
 // its CR LF, CR or LF; a last line without a line end counts, an empty end after the last line end
@@ -79,44 +70,89 @@ void RemoveTree(const std::filesystem::path& folder) {
   }
 }
 
+// The project folder: the open project's, else the current folder (the module works in it).
+std::filesystem::path ProjectFolderPath() {
+  const std::filesystem::path& folder = kvqhost::CurrentProjectLocation().folder;
+  std::error_code error;
+  return folder.empty() ? std::filesystem::current_path(error) : folder;
+}
+
+// The path with every link and "." or ".." resolved, as far as it exists; empty when it cannot be.
+std::filesystem::path ResolvedPath(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return {};
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+  if (error) return {};
+  // "a/b/" names the folder "a/b".
+  if (!resolved.has_filename() && resolved.has_relative_path()) resolved = resolved.parent_path();
+  return resolved;
+}
+
+// How a path lies against the project folder once both are resolved.
+enum class ProjectPlace { kOutside, kProjectFolder, kInside };
+
+ProjectPlace PlaceInProject(const std::filesystem::path& path) {
+  const std::filesystem::path root = ResolvedPath(ProjectFolderPath());
+  const std::filesystem::path resolved = ResolvedPath(path);
+  if (root.empty() || resolved.empty()) return ProjectPlace::kOutside;
+  const auto [inRoot, inPath] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+  if (inRoot != root.end()) return ProjectPlace::kOutside;
+  return inPath == resolved.end() ? ProjectPlace::kProjectFolder : ProjectPlace::kInside;
+}
+
 }  // namespace
 
 namespace kvq::exporter {
 
+bool FolderWithinProject(const std::filesystem::path& folder) {
+  return PlaceInProject(folder.empty() ? std::filesystem::path(".") : folder) != ProjectPlace::kOutside;
+}
+
+bool ReportFolderOutsideProject(const std::filesystem::path& folder) {
+  if (FolderWithinProject(folder)) return false;
+  const std::wstring shown = kvq::FromFsPath(folder);
+  const std::wstring project = kvq::FromFsPath(ProjectFolderPath());
+  kvq::services::ReportFileNotWritten(shown.c_str(), kStrExportFolderOutsideProject, shown.c_str(), project.c_str());
+  return true;
+}
+
 ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension) {
-  const std::wstring project = ProjectPath();
-  const std::size_t split = project.find_last_of(L"\\/");
-  const std::wstring projectFolder = split == std::wstring::npos ? L"." : project.substr(0, split);
+  const kvqhost::ProjectLocation& project = kvqhost::CurrentProjectLocation();
+  const std::filesystem::path projectFolder = project.folder.empty() ? std::filesystem::path(".") : project.folder;
   ProgramOutput output;
-  output.projectName = split == std::wstring::npos ? project : project.substr(split + 1);
-  const wchar_t separator = split == std::wstring::npos ? L'\\' : project[split];
-  if (subFolder.empty()) {
-    output.path = projectFolder + separator + output.projectName;
-    return output;
-  }
-  const std::wstring folder = projectFolder + separator + subFolder;
-  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
-    kvq::services::ReportProblem(kStrExportFolderNotCreated, folder.c_str());
-  output.path = folder + separator + output.projectName + extension;
+  output.projectName = project.name;
+  output.folder = subFolder.empty() ? projectFolder : projectFolder / kvq::ToFsPath(subFolder);
+  output.file = output.folder / kvq::ToFsPath(project.name + extension);
+  output.path = kvq::FromFsPath(output.file);
+  if (subFolder.empty()) return output;
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(output.folder, error)) &&
+      !std::filesystem::create_directory(output.folder, error))
+    kvq::services::ReportProblem(kStrExportFolderNotCreated, kvq::FromFsPath(output.folder).c_str());
+  output.insideProject = !ReportFolderOutsideProject(output.folder);
   return output;
 }
 
+ProgramOutput ExportOutputOf(ExportOutput type) {
+  std::wstring subFolder, extension;
+  for (const OutputKind& kind : kOutputKinds)
+    if (kind.type == static_cast<int>(type)) {
+      subFolder = kind.folder;
+      extension = kind.extension;
+    }
+  return ProgramOutputPath(subFolder, extension);
+}
+
 void OpenProgramFolder(const std::wstring& subFolder) {
-  const std::wstring path = ProgramOutputPath(subFolder, L"").path;
-  const std::wstring folder = path.substr(0, path.find_last_of(L"\\/"));
+  const std::wstring folder = kvq::FromFsPath(ProgramOutputPath(subFolder, L"").folder);
   ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace kvq::exporter
 
 std::wstring GetExportPath(const ExportContext&, int type) {
-  std::wstring subFolder, extension;
-  for (const OutputKind& kind : kOutputKinds)
-    if (kind.type == type) {
-      subFolder = kind.folder;
-      extension = kind.extension;
-    }
-  return kvq::exporter::ProgramOutputPath(subFolder, extension).path;
+  return kvq::exporter::ExportOutputOf(static_cast<kvq::exporter::ExportOutput>(type)).path;
 }
 
 bool RewriteWithCrLf(const std::wstring& path) {
@@ -145,6 +181,13 @@ bool DeleteFolderRecursive(const std::wstring& folder) {
   const std::filesystem::path root = kvq::ToFsPath(folder);
   std::error_code error;
   if (!std::filesystem::is_directory(std::filesystem::symlink_status(root, error))) return false;
+  // Only a folder inside the project is removed, never the project folder itself nor one that a
+  // link in its path leads elsewhere.
+  if (PlaceInProject(root) != ProjectPlace::kInside) {
+    const std::wstring project = kvq::FromFsPath(ProjectFolderPath());
+    kvq::services::ReportProblem(kStrExportFolderNotRemoved, folder.c_str(), project.c_str());
+    return false;
+  }
   RemoveTree(root);
   return std::filesystem::remove(root, error) && !error;
 }

@@ -2,6 +2,7 @@
 // The files and folders of the export writers: the output path of each program beside the
 // project, the re-encoding of a finished UTF-16 file as code-page text, and the removal of an old
 // output folder.
+#include <filesystem>
 #include <string>
 
 struct ExportContext;
@@ -16,17 +17,30 @@ enum class ExportOutput {
   kSap2000 = 4,    // "SAP2000文件", ".s2k"
 };
 
-// Where a program's file goes: the project's name and the file's path.
+// Where a program's file goes: the project's name, the program's folder and the file's path.
 struct ProgramOutput {
   std::wstring projectName;
-  std::wstring path;
+  std::wstring path;             // the file, as the writers take it
+  std::filesystem::path folder;  // the program's folder (the project folder without a sub-folder)
+  std::filesystem::path file;
+  bool insideProject = true;     // false: the folder leads outside the project (reported)
 };
 // The project folder, the program's sub-folder, the project name and the extension (no sub-folder:
-// the project folder and name alone). The project path splits at its last "\" or "/" (with
-// neither, the project folder is the current one). The sub-folder is created when missing (one
-// level); when it cannot be, that is reported and the path is still returned, so that the writer's
-// open fails and says so.
+// the project folder and name alone), built from the host's project folder and name apart (without
+// a folder, the current one). The sub-folder is created when missing (one level); when it cannot
+// be, that is reported and the path is still returned, so that the writer's open fails and says so.
+// A sub-folder that leads outside the project folder (a link) is reported as a file not written.
 ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension);
+// The output of a type (ProgramOutputPath with the type's folder and extension); a type not in the
+// table gives the project folder and name alone.
+ProgramOutput ExportOutputOf(ExportOutput type);
+// Whether a folder is the project folder or lies inside it once links, "." and ".." are resolved
+// (the project folder: the open project's, else the current folder). An empty path is the current
+// folder.
+bool FolderWithinProject(const std::filesystem::path& folder);
+// When the folder is not within the project, reports it as not written (the folder and the project
+// folder named) and answers true.
+bool ReportFolderOutsideProject(const std::filesystem::path& folder);
 // Opens the program's sub-folder of the project folder with the shell, made first when missing.
 void OpenProgramFolder(const std::wstring& subFolder);
 
@@ -44,4 +58,6 @@ bool RewriteWithCrLf(const std::wstring& path);
 
 // Removes a folder with everything in it; true when the folder itself was removed. A file that
 // cannot be removed is left, and the folder with it (false). Links are removed, never followed.
+// Only a folder inside the project folder is removed: the project folder itself, a folder outside
+// it, and one a link leads to from inside it are refused with a message (false).
 bool DeleteFolderRecursive(const std::wstring& folder);

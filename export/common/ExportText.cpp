@@ -1,6 +1,8 @@
 // Formatting, encoding and the put-in-place-when-complete files of the export writers.
 #include "export/common/ExportText.h"
 
+#include "export/common/ExportFiles.h"
+
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
 #include "win/AtomicFile.h"
@@ -95,11 +97,18 @@ void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds e
 }
 
 ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form, LineEnds ends)
-    : file_(std::make_unique<kvq::AtomicFile>(std::move(target))), form_(form), ends_(ends) {}
+    : form_(form), ends_(ends) {
+  // A file goes only into the project: not even its temporary file is made in a folder that a link
+  // leads elsewhere.
+  if (FolderWithinProject(target.parent_path()))
+    file_ = std::make_unique<kvq::AtomicFile>(std::move(target));
+  else
+    refusedFolder_ = target.parent_path();
+}
 
 ExportTextFile::~ExportTextFile() = default;
 
-bool ExportTextFile::Good() const { return !file_->Failed() && formatError_.empty(); }
+bool ExportTextFile::Good() const { return file_ && !file_->Failed() && formatError_.empty(); }
 
 bool ExportTextFile::Write(std::wstring_view text) {
   if (!Good() || done_) return false;
@@ -124,6 +133,10 @@ bool ExportTextFile::Print(const wchar_t* format, ...) {
 bool ExportTextFile::Commit() {
   if (done_) return false;
   done_ = true;
+  if (!file_) {
+    ReportFolderOutsideProject(refusedFolder_);
+    return false;
+  }
   const std::wstring name = kvq::FromFsPath(file_->Target());
   if (!formatError_.empty()) {
     file_->Discard();

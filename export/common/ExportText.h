@@ -43,7 +43,9 @@ void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds e
 
 class ExportTextFile {
  public:
-  // Starts the file under a temporary name beside the target; a failure shows at Commit.
+  // Starts the file under a temporary name beside the target; a failure shows at Commit. A target
+  // whose folder leads outside the project folder (FolderWithinProject) is refused: nothing is
+  // made, and Commit reports the folder as not written.
   explicit ExportTextFile(std::filesystem::path target, ExportNumberForm form = {}, LineEnds ends = LineEnds::kLineFeed);
   ~ExportTextFile();
   ExportTextFile(const ExportTextFile&) = delete;
@@ -60,7 +62,8 @@ class ExportTextFile {
   bool Good() const;
 
  private:
-  std::unique_ptr<kvq::AtomicFile> file_;
+  std::unique_ptr<kvq::AtomicFile> file_;  // none when the target's folder leads outside the project
+  std::filesystem::path refusedFolder_;
   ExportNumberForm form_;
   LineEnds ends_;
   std::wstring text_;   // the line Print formats, kept for its room

@@ -1,10 +1,14 @@
 // The blocks of the OpenSees script and its launcher.
 #include "export/opensees/OpenSeesScript.h"
 
+#include "export/common/BatchText.h"
+#include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
 #include "win/Paths.h"
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace kvq::exporter {
 
@@ -158,10 +162,18 @@ std::wstring OpenSeesLauncherPath(const std::wstring& scriptPath) {
 
 bool WriteOpenSeesLauncher(const std::wstring& scriptPath) {
   const std::wstring scriptName = scriptPath.substr(scriptPath.find_last_of(L"\\/") + 1);
-  ExportTextFile launcher(kvq::ToFsPath(OpenSeesLauncherPath(scriptPath)));
+  const std::wstring launcherPath = OpenSeesLauncherPath(scriptPath);
+  // The script's name is one argument of the command line, quoted as cmd.exe reads it.
+  const std::optional<std::wstring> argument = BatchArgument(scriptName);
+  if (!argument) {
+    kvq::services::ReportFileNotWritten(launcherPath.c_str(), kStrExportLauncherNameRefused, scriptName.c_str(),
+                                        launcherPath.c_str());
+    return false;
+  }
+  ExportTextFile launcher(kvq::ToFsPath(launcherPath));
   launcher.Write(L"echo off\n");
   launcher.Write(L"PATH %PATH%; D:\\OS\\Win64\\bin\n");
-  launcher.Write(L"OpenSees.exe " + scriptName + L"\n");
+  launcher.Write(L"OpenSees.exe " + *argument + L"\n");
   launcher.Write(L"pause\n");
   return launcher.Commit();
 }

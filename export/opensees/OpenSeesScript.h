@@ -35,8 +35,9 @@ void WriteOpenSeesRecorder(const OpenSeesModel& model, ExportTextFile& script);
 // The launcher's path: the script's path with its extension (the part after the last dot of the
 // file name) made ".bat"; folders keep their names.
 std::wstring OpenSeesLauncherPath(const std::wstring& scriptPath);
-// Writes the batch file that runs OpenSees on the script from the script's folder; false when it
-// could not be written (reported, an earlier launcher kept).
+// Writes the batch file that runs OpenSees on the script from the script's folder, the script's
+// name quoted as cmd.exe reads it; false when it could not be written or the name cannot be carried
+// in a batch file (reported, an earlier launcher kept).
 bool WriteOpenSeesLauncher(const std::wstring& scriptPath);
 
 }  // namespace kvq::exporter

@@ -32,11 +32,17 @@ ExportStatus ExportPerform3D(ExportContext& context) {
   BuildPerform3DModel(*context.model, model);
   ReportPerform3DLeftOut(model.leftOut);
 
-  // Every run starts from an empty folder, so that no file of an earlier run stays.
-  const std::wstring path = GetExportPath(context, static_cast<int>(kvq::exporter::ExportOutput::kPerform3d));
-  const std::filesystem::path folder = kvq::ToFsPath(path).parent_path();
-  if (std::filesystem::exists(folder)) DeleteFolderRecursive(kvq::FromFsPath(folder));
+  // Every run starts from an empty folder, so that no file of an earlier run stays; a folder that a
+  // link leads outside the project is neither emptied nor written into (reported by the path).
+  const kvq::exporter::ProgramOutput output = kvq::exporter::ExportOutputOf(kvq::exporter::ExportOutput::kPerform3d);
+  if (!output.insideProject) {
+    context.perform3dModel.reset();
+    return ExportStatus::kFailed;
+  }
+  const std::filesystem::path& folder = output.folder;
   std::error_code ignored;
+  if (std::filesystem::exists(std::filesystem::symlink_status(folder, ignored)))
+    DeleteFolderRecursive(kvq::FromFsPath(folder));
   std::filesystem::create_directory(folder, ignored);
 
   const bool written = WritePerform3DFiles(model, folder);

@@ -139,8 +139,16 @@ void AddSkinLoadDef(BuildingModel& model, RecordReader& r) {
       {r.Int("kind"), r.Int("id"), r.Int("wind", 0), r.Number("value"), r.Int("direction", 0)});
 }
 
+// A load case's name goes into the analysis programs' files as a quoted string on one line: a
+// double quote or a line end in it would end the string or the line there.
+bool FitsOnOneQuotedLine(const std::wstring& name) {
+  return std::none_of(name.begin(), name.end(), [](wchar_t ch) { return ch == L'"' || ch < 0x20 || ch == 0x7F; });
+}
+
 void AddLoadCase(BuildingModel& model, RecordReader& r) {
   LoadCaseDef loadCase{r.Int("code"), r.Text("name", L""), r.Number("coefficient", 1), r.Int("kind", 0)};
+  if (!FitsOnOneQuotedLine(loadCase.name))
+    throw ModelError(r.place().Key("name"), "a load case's name must not hold a double quote or a control character");
   const std::vector<double> reduction = r.Numbers("reduction");
   if (!reduction.empty() && reduction.size() != 2)
     throw ModelError(r.place().Key("reduction"), "2 values are expected: f1, f2");

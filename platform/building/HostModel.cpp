@@ -54,16 +54,6 @@ void AddEntities(std::vector<EntityRef>& out, std::int32_t floor, std::int32_t k
       out.push_back({records[k].id, floor, kind, static_cast<std::int32_t>(k + 1), gridOf(records[k])});
 }
 
-// The project's path in the host's form: "folder\name", with backslashes.
-std::wstring ProjectPath() {
-  std::wstring path = kvq::Utf8ToWide(State().folder.string());
-  while (path.size() > 1 && path.back() == L'/') path.pop_back();
-  if (!path.empty()) path += L'/';
-  path += State().model.projectName;
-  std::replace(path.begin(), path.end(), L'/', L'\\');
-  return path;
-}
-
 // Makes next the host's state (a project opened, or none), and lets nothing keep pointing into the
 // project before: parameter records, the model-relation object and the object view start afresh.
 void Replace(HostState next) {
@@ -76,9 +66,12 @@ void Replace(HostState next) {
   ResetParameterRecords();
   ResetRelationData();
   wepProjectInfo::Instance().ClearData();
-  // The host's project name ("folder\name", as kvqGetPrjName gives it) and the floor table
+  // The project's folder and name (kvqGetPrjName gives them as "folder\name") and the floor table
   // model-check entries are filed by.
-  SetProjectName(State().open ? ProjectPath() : std::wstring());
+  if (State().open)
+    SetProjectLocation(State().folder, State().model.projectName);
+  else
+    SetProjectLocation({}, {});
   SetNaturalFloorTableSource([] { return std::span<const int>(State().tables.naturalToStandard); });
 }
 

@@ -171,6 +171,22 @@ BuildingModel ReadModel(Parse parse) {
   return model;
 }
 
+// The project name is the model file's name before its suffix, and every file of the project is
+// named after it: it must be one plain path component, on this system and on Windows alike.
+[[noreturn]] void RefuseProjectName(const std::string& why) {
+  throw ModelError("the project name (the file's name before \"" + std::string(kModelSuffix) + "\") " + why);
+}
+
+void CheckProjectName(const std::string& stem) {
+  if (stem == "." || stem == "..") RefuseProjectName("must not be \"" + stem + "\"");
+  for (const char ch : stem) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (ch == '\\' || ch == '/' || ch == ':') RefuseProjectName("must be one plain name, without \"" + std::string(1, ch) + "\"");
+    if (byte < 0x20 || byte == 0x7F)
+      RefuseProjectName("must not hold a control character (byte " + std::to_string(byte) + ")");
+  }
+}
+
 }  // namespace
 
 BuildingModel ReadBuildingModelText(std::string_view text) {
@@ -180,11 +196,12 @@ BuildingModel ReadBuildingModelText(std::string_view text) {
 BuildingModel ReadBuildingModelFile(const std::filesystem::path& file) {
   std::string name = file.filename().string();
   try {
+    const std::string stem = name.size() > std::string(kModelSuffix).size()
+                                 ? name.substr(0, name.size() - std::string(kModelSuffix).size())
+                                 : name;
+    CheckProjectName(stem);
     BuildingModel model =
         ReadModel([&file](RecordSink& sink, JsonTree& document) { ParseStreamingFile(file, sink, document); });
-    std::string stem = name.size() > std::string(kModelSuffix).size()
-                           ? name.substr(0, name.size() - std::string(kModelSuffix).size())
-                           : name;
     model.projectName = kvq::Utf8ToWide(stem);
     return model;
   } catch (const ModelError& error) {

@@ -92,7 +92,7 @@ void ReadSavedParameters(BuildingModel& model, const std::filesystem::path& file
       Place place = r.place().Key("parameters");
       ReadParameters(read, *parameters, place);
     }
-  });
+  }, kMaxParameterFileBytes);
   model.parameters = std::move(read.parameters);
 }
 

@@ -16,7 +16,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   return kvq::ReplaceFileContent(file, bytes, &error);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
+std::string ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
   const std::string name = file.filename().string();
   std::error_code ec;
   std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -24,6 +24,9 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
   // One read of the size the open file has.
   const std::streamoff size = in.tellg();
   if (size < 0) throw ModelError(name + ": cannot read the file");
+  if (static_cast<std::uintmax_t>(size) > maxBytes)
+    throw ModelError(name + ": the file takes " + std::to_string(size) + " bytes, more than the " +
+                     std::to_string(maxBytes) + " such a file may take");
   std::string text(static_cast<std::size_t>(size), '\0');
   in.seekg(0);
   if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw ModelError(name + ": cannot read the file");
@@ -31,8 +34,8 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
 }
 
 void ReadSideFile(const std::filesystem::path& file, const char* format,
-                  const std::function<void(RecordReader&)>& readBody) {
-  ReadSideText(ReadWholeFile(file), file.filename().string(), format, readBody);
+                  const std::function<void(RecordReader&)>& readBody, std::uintmax_t maxBytes) {
+  ReadSideText(ReadWholeFile(file, maxBytes), file.filename().string(), format, readBody);
 }
 
 void ReadSideText(std::string_view text, const std::string& name, const char* format,

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,13 +18,21 @@ namespace kvqhost {
 // written; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
-// The whole file; throws ModelError naming it when it cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& file);
+// The most bytes a side file may take (the per-entity properties of the largest buildings the host
+// serves take a few tens of MB), and the most the saved parameters may take (a few thousand values
+// and tables). A larger file is refused before it is read, so that it is never held in memory.
+constexpr std::uintmax_t kMaxSideFileBytes = std::uintmax_t{256} << 20;
+constexpr std::uintmax_t kMaxParameterFileBytes = std::uintmax_t{16} << 20;
+
+// The whole file; throws ModelError naming it when it cannot be read or is larger than maxBytes
+// (its size and the bound said).
+std::string ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxSideFileBytes);
 
 // A side file is {"format": <format>, "version": 1, <body fields>}. Reading checks the header and
-// hands the reader of the document to readBody; errors start with the file's name.
+// hands the reader of the document to readBody; errors start with the file's name. A file larger
+// than maxBytes is refused unread.
 void ReadSideFile(const std::filesystem::path& file, const char* format,
-                  const std::function<void(RecordReader&)>& readBody);
+                  const std::function<void(RecordReader&)>& readBody, std::uintmax_t maxBytes = kMaxSideFileBytes);
 // The same for a document held as text, its errors starting with name.
 void ReadSideText(std::string_view text, const std::string& name, const char* format,
                   const std::function<void(RecordReader&)>& readBody);

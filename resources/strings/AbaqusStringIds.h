@@ -155,6 +155,11 @@ constexpr unsigned int kStrAbaqusMinorFloorsCaption = 47369;
 constexpr unsigned int kStrAbaqusOutOfRange = 47370;
 constexpr unsigned int kStrAbaqusHelpTopic = 47371;
 constexpr unsigned int kStrAbaqusParaFileUnwritable = 47372;
+// Names the export cannot carry as they are (47390-47399).
+constexpr unsigned int kStrAbaqusJobNameReplaced = 47390;
+constexpr unsigned int kStrAbaqusPathNotOneLine = 47391;
+constexpr unsigned int kStrAbaqusWaveTooLarge = 47392;
+constexpr unsigned int kStrAbaqusAmplitudeSize = 47393;
 
 // Wall loads the conversion leaves out (47550-47599).
 constexpr unsigned int kStrAbaqusWallMomentLoadLeftOut = 47550;

@@ -17,6 +17,10 @@ constexpr unsigned int kStrExportMemberLoadDirection = 41816;
 constexpr unsigned int kStrExportMemberNoLength = 41817;
 constexpr unsigned int kStrExportArcChordLength = 41818;
 constexpr unsigned int kStrExportPolygonNotSplit = 41819;
+// Where the export may write (41860-41869).
+constexpr unsigned int kStrExportFolderOutsideProject = 41860;
+constexpr unsigned int kStrExportFolderNotRemoved = 41861;
+constexpr unsigned int kStrExportLauncherNameRefused = 41862;
 constexpr unsigned int kStrOpenSeesWritten = 41880;
 constexpr unsigned int kStrOpenSeesFileError = 41881;
 constexpr unsigned int kStrOpenSeesAreasLeftOut = 41882;

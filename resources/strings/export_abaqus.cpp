@@ -208,5 +208,12 @@ const kvq::res::StringTableFragment kAbaqusDeckCardStrings{
     {kStrAbaqusHelpTopic, L"%s\\corehost.chm::接口\\ABAQUS\\简介.htm", L"%s\\corehost.chm::接口\\ABAQUS\\简介.htm"},
     {kStrAbaqusParaFileUnwritable, L"参数文件%s无法写入！", L"The parameter file %s cannot be written!"},
     {kStrAbaqusLogDefaultWallSet, L"墙elset = %s", L"Wall elset = %s"},
+    {kStrAbaqusJobNameReplaced, L"工程名%s不能直接用作ABAQUS作业名（只可含字母、数字、“_”、“-”、“.”），作业及其文件名为Y。",
+     L"The project name %s cannot be an ABAQUS job name as it is (only letters, digits, \"_\", \"-\" and \".\"); the job and its files are named Y."},
+    {kStrAbaqusPathNotOneLine, L"路径%s含有控制字符（如换行），无法写入文件%s，该文件未写出。",
+     L"The path %s holds a control character (a line break, say), which the file %s cannot carry; the file is not written."},
+    {kStrAbaqusWaveTooLarge, L"地震波文件%s大小为%.1f MB，超过上限%.0f MB，未读取，该方向不用。",
+     L"The wave file %s takes %.1f MB, more than the %.0f MB a wave file may take; it is not read and its direction is not used."},
+    {kStrAbaqusAmplitudeSize, L"加速度文件%s：%d个时刻，%.2f MB。", L"The acceleration file %s: %d samples, %.2f MB."},
 };
 }  // namespace

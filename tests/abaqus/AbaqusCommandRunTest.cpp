@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -79,6 +80,33 @@ TEST(AbaqusCommandRun, TheLinearDeckOfEachExamplePassesTheCheckerAndCalculixBala
     EXPECT_LT(loads[2], 0);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(reactions[i] + loads[i], 0, 1e-5 * std::fabs(loads[2])) << i;
   }
+}
+
+// The project folder's own name is taken as it is: a backslash in it separates nothing, and a line
+// break in it stays in the master deck's comment line, where it cannot start an *INCLUDE of its own.
+TEST(AbaqusCommandRun, AProjectFolderWithABackslashAndALineBreakInItsNameGetsItsDeckInside) {
+  kvqtest::TempFolder sandbox;
+  const fs::path project = sandbox / "a\\b\n*INCLUDE, INPUT=evil.inp";
+  fs::create_directories(project);
+  kvqtest::CopyExample("frame-2storey", project);
+  PrepareDesignResults(project);
+  const fs::path script = sandbox / "answers.txt";
+  kvqtest::WriteBytes(script,
+                      "dialog 30001 text:308=3 ok\ndialog 1027 check:1033=1 check:1031=1 ok\ndialog 1027 cancel\n");
+  std::string output;
+  ASSERT_EQ(kvqtest::RunCorehost({"--script", script.string(), project.string(), "paradlg", "abaqus"}, output), 0)
+      << output;
+  const fs::path master = project / "AbaqusInpFiles" / "Linear Elastic" / "frame-2storey.inp";
+  ASSERT_TRUE(fs::is_regular_file(master)) << output;
+  EXPECT_FALSE(fs::exists(sandbox / "a"));
+  std::istringstream lines(kvqtest::ReadBytes(master));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("evil.inp") != std::string::npos) {
+      EXPECT_EQ(line.rfind("**File ", 0), 0u) << line;
+    }
+  }
+  const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(master);
+  EXPECT_TRUE(deck.findings.empty()) << deck.findings.front();
 }
 
 TEST(AbaqusCommandRun, WithoutADefaultWaveTheAutomaticCommandReportsAnErrorAndTheElastoPlasticDialogWritesItsFile) {

@@ -3,7 +3,9 @@
 // and the reading of an amplitude file back.
 #include "TempFolder.h"
 #include "export/abaqus/deck/Accelerograms.h"
+#include "host/CommandFunc.h"
 #include "mfc/MessageBox.h"
+#include "win/CodePage.h"
 #include "win/Paths.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +185,34 @@ TEST(AbaqusAccelerograms, ReadingAnAmplitudeFileBack) {
   info.peak = 9;
   EXPECT_FALSE(ReadAccelerogramInfo(L"missing.inp", info));
   EXPECT_EQ(info.peak, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// A wave file beyond the bound is refused unread, its direction unused and the command line saying
+// why; a written amplitude file is told with its sample count.
+TEST(AbaqusAccelerograms, AWaveFileBeyondTheBoundIsRefusedAndAWrittenOneToldWithItsSize) {
+  kvqhost::ClearCommandLine();
+  const CString small = WaveFile("small.txt", {"D 0.02", "0.1", "0.2", "-0.3"});
+  DataModel model;
+  ASSERT_TRUE(WriteAccelerogramInp(XRecord(small), model));
+  ASSERT_FALSE(kvqhost::CommandLineLines().empty());
+  const std::wstring told = kvqhost::CommandLineLines().back();
+  EXPECT_NE(told.find(L"AccelerationX.inp"), std::wstring::npos) << kvq::WideToUtf8(told);
+  EXPECT_NE(told.find(L"3"), std::wstring::npos) << kvq::WideToUtf8(told);
+
+  const CString large = WaveFile("large.txt", {"D 0.02", "0.1"});
+  fs::resize_file("large.txt", (std::uintmax_t{32} << 20) + 1);  // sparse: the zero bytes take no room
+  fs::remove("AccelerationX.inp");
+  kvqhost::ClearCommandLine();
+  EXPECT_FALSE(WriteAccelerogramInp(XRecord(large), model));
+  EXPECT_EQ(model.m_bWaveDir, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_FALSE(fs::exists("AccelerationX.inp"));
+  ASSERT_FALSE(kvqhost::CommandLineLines().empty());
+  EXPECT_NE(kvqhost::CommandLineLines().back().find(L"large.txt"), std::wstring::npos);
+  EXPECT_NE(kvqhost::CommandLineLines().back().find(L"32"), std::wstring::npos);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 using namespace abaqustest;
@@ -83,6 +86,55 @@ TEST_F(AbaqusJobScript, AProjectNamedWithChineseCharactersGivesTheJobNameY) {
   model.m_nAnalysisKind = 3;
   driver.WriteInfoToAbaqus(0);
   EXPECT_EQ(model.m_strResultFile, CString(L"Y_xpl.odb"));
+}
+
+// A name holding what a deck's keyword line drops or splits (blanks, commas) or what a batch line
+// runs (&, %, parentheses) is no job name: the job is Y, and the command line says why.
+TEST_F(AbaqusJobScript, ANameTheDeckOrTheScriptCannotCarryGivesTheJobNameYAndIsTold) {
+  driver.m_nRunMode = 1;
+  for (const char* name : {"x & calc", "my frame", "a,b", "p%PATH%", "f(2)"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(root / "AbaqusInpFiles");
+    UseProjectName(name);
+    kvqhost::ClearCommandLine();
+    driver.WriteInfoToAbaqus(0);
+    const fs::path folder = JobFolder("Linear Elastic");
+    EXPECT_EQ(ReadAll(folder / "Y.bat"), "call abaqus job=Y int cpus=4\r\n");
+    EXPECT_NE(ReadAll(folder / "Y.inp").find("*Include,inp=Y_Nodes.inp\r\n"), std::string::npos);
+    EXPECT_EQ(FileNames(folder).count(std::string(name) + ".bat"), 0u);
+    const std::vector<std::wstring> lines = kvqhost::CommandLineLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::wstring& line) {
+      return line.find(kvq::Utf8ToWide(name)) != std::wstring::npos && line.find(L"Y") != std::wstring::npos;
+    }));
+  }
+  // Letters, digits, "_", "-" and "." stay the job's name.
+  UseProjectName("frame-2storey_v1.2");
+  driver.WriteInfoToAbaqus(0);
+  EXPECT_EQ(ReadAll(JobFolder("Linear Elastic") / "frame-2storey_v1.2.bat"),
+            "call abaqus job=frame-2storey_v1.2 int cpus=4\r\n");
+}
+
+// The project folder's own name is taken as it is: a backslash in it is no separator here, and a
+// line break in it stays inside the master deck's comment line.
+TEST_F(AbaqusJobScript, TheProjectFolderKeepsABackslashAndALineBreakMakesNoDeckLine) {
+  const fs::path project = root / "a\\b\n*INCLUDE, INPUT=evil.inp";
+  fs::create_directories(project);
+  kvqhost::SetProjectLocation(project, L"demo");
+  driver.m_nRunMode = 1;
+  ASSERT_TRUE(driver.WriteInfoToAbaqus(0));
+  const fs::path folder = project / "AbaqusInpFiles" / "Linear Elastic";
+  EXPECT_EQ(ReadAll(folder / "demo.bat"), "call abaqus job=demo int cpus=4\r\n");
+  EXPECT_FALSE(fs::exists(root / "a"));
+  const std::string deck = ReadAll(folder / "demo.inp");
+  std::istringstream lines(deck);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("evil.inp") != std::string::npos) {
+      EXPECT_EQ(line.rfind("**File ", 0), 0u) << line;
+    }
+  }
+  std::string shown = (folder / "demo.inp").string();
+  shown[shown.find('\n')] = '?';
+  EXPECT_NE(deck.find("**File " + shown + " saved by KVQ Writer.\r\n"), std::string::npos) << deck;
 }
 
 TEST_F(AbaqusJobScript, WithoutAbaqusTheScriptIsStillWrittenAfterTheMessage) {

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "export/common/Export.h"
 #include "export/common/ExportFiles.h"
+#include "export/common/ExportText.h"
 #include "host/CommandFunc.h"
 #include "host/Project.h"
 #include "win/CodePage.h"
@@ -67,7 +68,7 @@ TEST(GetExportPath, MakesTheProgramsFolderBesideTheProject) {
   };
   const Case cases[] = {
       {folder + L"/demo", 0, folder + L"/STAAD文件/demo.std", "STAAD文件"},
-      {folder + L"\\demo", 2, folder + L"\\OpenSEES文件\\demo.tcl", "OpenSEES文件"},
+      {folder + L"\\demo", 2, folder + L"/OpenSEES文件/demo.tcl", "OpenSEES文件"},
       {folder + L"/demo", 4, folder + L"/SAP2000文件/demo.s2k", "SAP2000文件"},
       {folder + L"/demo", 1, folder + L"/PERFORM-3D文件/demo", "PERFORM-3D文件"},
       {folder + L"/demo", 3, folder + L"/demo", nullptr},
@@ -86,6 +87,42 @@ TEST(GetExportPath, MakesTheProgramsFolderBesideTheProject) {
   kvqhost::SetProjectName(folder + L"/demo");
   GetExportPath(context, 0);
   EXPECT_TRUE(fs::exists(fs::path("STAAD文件") / "old.std"));
+}
+
+// The project's folder and name come apart from the host, so a backslash in the folder's own name
+// is part of that name: the program's folder is made inside it, and nothing is made beside it.
+TEST(GetExportPath, KeepsABackslashInTheProjectFoldersName) {
+  const ExportContext context;
+  const fs::path project = fs::current_path() / "a\\b";
+  fs::create_directory(project);
+  kvqhost::SetProjectLocation(project, L"demo");
+  const std::wstring path = GetExportPath(context, 0);
+  EXPECT_EQ(path, kvq::FromFsPath(project / "STAAD文件" / "demo.std"));
+  EXPECT_TRUE(fs::is_directory(project / "STAAD文件"));
+  EXPECT_EQ(kvq::ToFsPath(path), project / "STAAD文件" / "demo.std");
+  EXPECT_FALSE(fs::exists("a"));
+}
+
+// A program's folder that a link leads outside the project is refused: told as not written, and a
+// writer's file is not made there, not even for a moment.
+TEST(GetExportPath, RefusesAProgramFolderThatLeadsOutsideTheProject) {
+  const ExportContext context;
+  fs::create_directories("project");
+  fs::create_directories("elsewhere");
+  kvqtest::WriteBytes("elsewhere/keep.txt", "k");
+  fs::create_directory_symlink(fs::absolute("elsewhere"), "project/STAAD文件");
+  kvqhost::SetProjectLocation(fs::absolute("project"), L"demo");
+  const kvq::exporter::ProgramOutput output = kvq::exporter::ExportOutputOf(kvq::exporter::ExportOutput::kStaad);
+  EXPECT_FALSE(output.insideProject);
+  ASSERT_EQ(kvqhost::FilesNotWritten().size(), 1u);
+  EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, kvq::FromFsPath(fs::absolute("project") / "STAAD文件"));
+  EXPECT_NE(kvqhost::FilesNotWritten()[0].reason.find(kvq::FromFsPath(fs::absolute("project"))), std::wstring::npos);
+
+  kvq::exporter::ExportTextFile file(output.file);
+  file.Write(L"x\n");
+  EXPECT_FALSE(file.Commit());
+  EXPECT_EQ(NamesIn("elsewhere"), std::vector<std::string>{"keep.txt"});
+  EXPECT_EQ(kvqtest::ReadBytes("elsewhere/keep.txt"), "k");
 }
 
 TEST(RewriteWithCrLf, GivesCodePageTextWithCrLfUnderTheSameName) {
@@ -137,6 +174,34 @@ TEST(DeleteFolderRecursive, RemovesANestedTreeButFollowsNoLink) {
   EXPECT_FALSE(fs::exists("PERFORM-3D文件"));
   EXPECT_EQ(kvqtest::ReadBytes("elsewhere/keep.txt"), "k");
   EXPECT_FALSE(DeleteFolderRecursive(folder));
+}
+
+// Only a folder inside the project folder is removed: not the project folder itself, not one
+// beside it or named through "..", not one reached through a link that leads outside.
+TEST(DeleteFolderRecursive, RemovesNothingOutsideTheProjectFolder) {
+  fs::create_directories("project/PERFORM-3D文件");
+  fs::create_directories("sibling/PERFORM-3D文件");
+  kvqtest::WriteBytes("sibling/PERFORM-3D文件/keep.txt", "k");
+  kvqtest::WriteBytes("project/keep.txt", "p");
+  fs::create_directory_symlink(fs::absolute("sibling"), "project/link");
+  const fs::path project = fs::absolute("project");
+  kvqhost::SetProjectLocation(project, L"demo");
+  const std::wstring refused[] = {
+      kvq::FromFsPath(project),
+      kvq::FromFsPath(fs::absolute("sibling/PERFORM-3D文件")),
+      kvq::FromFsPath(project) + L"\\..\\sibling\\PERFORM-3D文件",
+      kvq::FromFsPath(project / "link" / "PERFORM-3D文件"),
+  };
+  for (const std::wstring& folder : refused) {
+    kvqhost::ClearCommandLine();
+    EXPECT_FALSE(DeleteFolderRecursive(folder)) << kvq::WideToUtf8(folder);
+    ASSERT_FALSE(kvqhost::CommandLineLines().empty());
+    EXPECT_NE(kvqhost::CommandLineLines().back().find(folder), std::wstring::npos);
+  }
+  EXPECT_EQ(kvqtest::ReadBytes("sibling/PERFORM-3D文件/keep.txt"), "k");
+  EXPECT_EQ(kvqtest::ReadBytes("project/keep.txt"), "p");
+  EXPECT_TRUE(DeleteFolderRecursive(kvq::FromFsPath(project / "PERFORM-3D文件")));
+  EXPECT_FALSE(fs::exists("project/PERFORM-3D文件"));
 }
 
 TEST(LoadRcDesignLibrary, LoadsTheLibraryBesideTheHostOnceRegistered) {

@@ -4,6 +4,8 @@
 #include "OpenSeesChecker.h"
 #include "TempFolder.h"
 #include "export/opensees/OpenSeesScript.h"
+#include "host/CommandFunc.h"
+#include "win/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,36 @@ TEST(OpenSeesScriptTest, TheLauncherIsItsFourLinesInTheCodePageWithCrLf) {
   std::filesystem::create_directory("locked.bat");
   EXPECT_FALSE(WriteOpenSeesLauncher(L"locked.tcl"));
   EXPECT_TRUE(std::filesystem::is_directory("locked.bat"));
+}
+
+// The script's name is one argument of the launcher's command line, whatever the project is called:
+// quoted where cmd.exe would read a character as more than a name, "%" doubled so that no variable
+// is read.
+TEST(OpenSeesScriptTest, TheLaunchersScriptNameIsQuotedAsCmdReadsIt) {
+  const std::pair<std::wstring, std::string> cases[] = {
+      {L"demo.tcl", "OpenSees.exe demo.tcl"},
+      {L"my frame.tcl", "OpenSees.exe \"my frame.tcl\""},
+      {L"x & calc.tcl", "OpenSees.exe \"x & calc.tcl\""},
+      {L"a|b>c<d^e(f),g;h=i.tcl", "OpenSees.exe \"a|b>c<d^e(f),g;h=i.tcl\""},
+      {L"p%PATH%.tcl", "OpenSees.exe p%%PATH%%.tcl"},
+      {L"100% x.tcl", "OpenSees.exe \"100%% x.tcl\""},
+  };
+  for (const auto& [script, line] : cases) {
+    ASSERT_TRUE(WriteOpenSeesLauncher(script)) << line;
+    const std::string text = kvqtest::ReadBytes(kvq::ToFsPath(OpenSeesLauncherPath(script)));
+    EXPECT_EQ(text, "echo off\r\nPATH %PATH%; D:\\OS\\Win64\\bin\r\n" + line + "\r\npause\r\n");
+  }
+}
+
+// A double quote or a line end cannot stand in a batch argument: no launcher, and the name is told.
+TEST(OpenSeesScriptTest, ANameABatchFileCannotCarryWritesNoLauncher) {
+  for (const std::wstring script : {L"a\"b.tcl", L"a\r\ncalc.tcl", L"a\ncalc.tcl"}) {
+    kvqhost::ClearCommandLine();
+    EXPECT_FALSE(WriteOpenSeesLauncher(script));
+    EXPECT_FALSE(std::filesystem::exists(kvq::ToFsPath(OpenSeesLauncherPath(script))));
+    ASSERT_FALSE(kvqhost::CommandLineLines().empty());
+    EXPECT_NE(kvqhost::CommandLineLines().back().find(script), std::wstring::npos);
+  }
 }
 
 // The whole script of a model, the blocks in the order the command writes them.

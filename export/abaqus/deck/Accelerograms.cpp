@@ -2,16 +2,21 @@
 #include "export/abaqus/deck/Accelerograms.h"
 
 #include "export/common/NumberReaders.h"
+#include "host/CommandFunc.h"
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
+#include "services/ProblemReport.h"
 #include "services/StdioFileEx.h"
 #include "win/Paths.h"
 #include "win/TextStream.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <string_view>
 
 namespace kvq::abaqus {
@@ -22,6 +27,10 @@ constexpr double kLeastCoefficient = 0.00005;
 // Records of a finer step are thinned to this grid by the ABAQUS dialog, s.
 constexpr double kThinningStep = 0.02;
 constexpr const wchar_t* kAmplitudeNames[3] = {L"AccelerationX.inp", L"AccelerationY.inp", L"AccelerationZ.inp"};
+// The largest wave file read, bytes: a record of a 0.005 s step over 600 s takes about 2 MB, so a
+// larger file is no accelerogram, and its amplitude file would take several times its size.
+constexpr std::uintmax_t kMaxWaveFileBytes = std::uintmax_t{32} << 20;
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
 std::wstring FilePath(const CString& windowsPath) { return FromFsPath(ToFsPath(windowsPath.GetString())); }
 
@@ -44,11 +53,12 @@ bool IsHeaderLine(const CString& line) {
 }
 
 // Writes the samples of an open wave file as amplitude lines; true when the file gave a time step.
-bool CopySamples(CStdioFileEx& wave, TextStream& amplitude, const WaveReading& reading) {
+bool CopySamples(CStdioFileEx& wave, TextStream& amplitude, const WaveReading& reading, int& written) {
   double step = 0;
   bool hasStep = false;
   bool pwForm = false;
   int sample = 0;
+  written = 0;
   int gridPoint = 1;
   CString line;
   while (wave.ReadString(line)) {
@@ -81,19 +91,39 @@ bool CopySamples(CStdioFileEx& wave, TextStream& amplitude, const WaveReading& r
       ++gridPoint;
     }
     amplitude.Print(L"%12.5E,%12.5E,\n", time, acceleration);
+    ++written;
   }
   return hasStep;
 }
 
-// One direction's amplitude file; false when the direction is not usable after all.
+// One direction's amplitude file; false when the direction is not usable after all. A wave file
+// beyond the bound is refused unread; a written amplitude file is told with its size.
 bool WriteAmplitudeFile(const CString& wavePath, const CString& amplitudePath, const WaveReading& reading) {
+  std::error_code error;
+  const std::uintmax_t waveBytes = std::filesystem::file_size(ToFsPath(wavePath.GetString()), error);
+  if (!error && waveBytes > kMaxWaveFileBytes) {
+    kvq::services::ReportProblem(kStrAbaqusWaveTooLarge, wavePath.GetString(),
+                                 static_cast<double>(waveBytes) / kBytesPerMegabyte,
+                                 static_cast<double>(kMaxWaveFileBytes) / kBytesPerMegabyte);
+    return false;
+  }
   CStdioFileEx wave;
   if (!wave.Open(FilePath(wavePath).c_str(), CFile::modeRead | CFile::typeText)) return false;
-  auto amplitude = TextStream::Open(FilePath(amplitudePath), L"wt");
-  if (!amplitude) return false;
-  amplitude->Print(L"** accelerogram of earthquake\n");
-  amplitude->Print(L" 0.00000E+00, 0.00000E+00,\n");
-  return CopySamples(wave, *amplitude, reading);
+  int samples = 0;
+  bool hasStep = false;
+  {
+    auto amplitude = TextStream::Open(FilePath(amplitudePath), L"wt");
+    if (!amplitude) return false;
+    amplitude->Print(L"** accelerogram of earthquake\n");
+    amplitude->Print(L" 0.00000E+00, 0.00000E+00,\n");
+    hasStep = CopySamples(wave, *amplitude, reading, samples);
+  }
+  const std::uintmax_t amplitudeBytes = std::filesystem::file_size(ToFsPath(amplitudePath.GetString()), error);
+  CString told;
+  told.Format(LoadResString(kStrAbaqusAmplitudeSize).GetString(), amplitudePath.GetString(), samples,
+              error ? 0.0 : static_cast<double>(amplitudeBytes) / kBytesPerMegabyte);
+  CommandFunc::RefPrint(told.GetString());
+  return hasStep;
 }
 
 // The next number of an amplitude line; false when the line holds none from the position on (the

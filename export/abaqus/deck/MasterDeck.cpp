@@ -2,6 +2,8 @@
 // "inputdate.ite" that the post-processing scripts read.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 
+#include "export/abaqus/model/AsciiText.h"
+
 #include "win/TextStream.h"
 
 namespace kvq::abaqus {
@@ -30,7 +32,8 @@ void AbaqusInpWriter::WriteMasterInp(TextStream& out, const DataModel& model, co
   out.Print(L"*HEADING\n");
   out.Print(L"**SI: %s,%s,%s,s\n", model.m_dForceUnit == kThousandth ? L"KN" : L"N",
             model.m_dLengthUnit == kThousandth ? L"m" : L"mm", model.m_dMassUnit == kThousandth ? L"T" : L"kg");
-  out.Print(L"**File %s saved by KVQ Writer.\n", pathOfDeck.GetString());
+  // A comment line: the path stays on it whatever its folders' names hold.
+  out.Print(L"**File %s saved by KVQ Writer.\n", OnOneLine(pathOfDeck).GetString());
   out.Print(L"*Preprint, echo=NO, model=NO, history=NO, contact=NO\n");
   // The node file is named as it is written: file names are case-sensitive here.
   out.Print(L"*Include,inp=%s_Nodes.inp\n", job);

@@ -88,7 +88,7 @@ InterfaceDialog::~InterfaceDialog() = default;
 
 void InterfaceDialog::RenewDataModel() { model_ = std::make_unique<DataModel>(); }
 
-CString InterfaceDialog::ProjectFolder() const { return ProjectFolderOf(ProjectPathName()); }
+CString InterfaceDialog::ProjectFolder() const { return ProjectFolderName(); }
 
 BOOL InterfaceDialog::OnInitDialog() {
   CenterWindow();

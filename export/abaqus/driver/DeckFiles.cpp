@@ -3,7 +3,9 @@
 #include "export/abaqus/driver/MailControl.h"
 
 #include "export/abaqus/driver/HandOverFiles.h"
+#include "export/abaqus/model/AsciiText.h"
 #include "host/CommandFunc.h"
+#include "host/Project.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/Invariant.h"
@@ -58,6 +60,9 @@ bool MailControl::WriteInfoToAbaqus(int quiet) {
   const int kind = model.m_nAnalysisKind;
   CString job;
   m_writer.SetJobFolder(GetFilePath(job, kOutJobFolder));
+  const CString projectName(kvqhost::CurrentProjectLocation().name.c_str());
+  if (!IsPlainJobName(projectName) && !HasNonAsciiChar(projectName))
+    kvq::services::ReportProblem(kStrAbaqusJobNameReplaced, projectName.GetString());
   // The hand-over's writers append their tables to one file, which starts empty in each export.
   if (kind == kHandOverKind) EmptyHandOverTables();
   // Each deck defines its own section controls and names its own edge-member rebar sets: what an

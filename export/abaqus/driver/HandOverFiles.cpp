@@ -2,8 +2,10 @@
 #include "export/abaqus/driver/HandOverFiles.h"
 
 #include "export/abaqus/driver/ProjectPaths.h"
+#include "export/abaqus/model/AsciiText.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/Invariant.h"
+#include "services/ProblemReport.h"
 #include "win/FileApi.h"
 #include "win/TextStream.h"
 
@@ -20,7 +22,14 @@ std::unique_ptr<TextStream> OpenHandOverFile(const CString& path, const wchar_t*
 // The solver's input files in the job folder, the design results' period file, and the time
 // integration line with the three directions' peak accelerations.
 bool WriteFileList(const DataModel& model, const CString& jobFolder, const CString& projectFolder) {
-  auto out = OpenHandOverFile(projectFolder + L"/direct.txt", L"wt");
+  // The list holds one path a line: a folder whose name breaks a line cannot be listed.
+  const CString list = projectFolder + L"/direct.txt";
+  if (HasControlChar(jobFolder)) {
+    kvq::services::ReportFileNotWritten(list.GetString(), kStrAbaqusPathNotOneLine, jobFolder.GetString(),
+                                        list.GetString());
+    return false;
+  }
+  auto out = OpenHandOverFile(list, L"wt");
   if (!out) return false;
   out->Print(L"%sSTRUCTURE.DAT\n", jobFolder.GetString());
   out->Print(L"%sLOADS.DAT\n", jobFolder.GetString());
@@ -89,7 +98,7 @@ void WriteEpPara(TextStream& out, const DataModel& m, ParaWriter writer) {
 
 void WriteHandOverFiles(const DataModel& model, const CString& jobFolder, const AbaqusInpWriter& writer) {
   const CString projectPath = ProjectPathName();
-  const CString projectFolder = ProjectFolderOf(projectPath);
+  const CString projectFolder = ProjectFolderName();
   if (!WriteFileList(model, jobFolder, projectFolder)) return;
   WriteWaveList(projectFolder);
   if (auto out = OpenHandOverFile(projectPath + L".para", L"wt")) WriteEpPara(*out, model);

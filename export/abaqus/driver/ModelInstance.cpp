@@ -137,7 +137,7 @@ DataModel* DataModel::Instance() {
 void DataModel::InitInstance() {
   if (s_pInstance == nullptr) return;
   DataModel& model = *s_pInstance;
-  const CString folder = ParameterFolder(ProjectFolderOf(ProjectPathName()));
+  const CString folder = ParameterFolder(ProjectFolderName());
   SubdivisionChoice subdivision;
   if (!ReadParameterFile(folder + kParameterFile, model, subdivision)) return;
   const std::shared_ptr<const kvq::gen::RunResult> run = RunTransferGeneration(model, subdivision);

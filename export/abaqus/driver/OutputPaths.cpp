@@ -5,6 +5,7 @@
 
 #include "export/abaqus/driver/ProjectPaths.h"
 #include "export/abaqus/model/AsciiText.h"
+#include "host/Project.h"
 #include "win/FileApi.h"
 
 #include <algorithm>
@@ -41,14 +42,6 @@ constexpr std::array<const wchar_t*, 17> kSuffixes = {L".inp",
 // The analysis kind whose result is that of its explicit job.
 constexpr int kImplicitThenExplicitKind = 3;
 
-// The host's project name split at its last separator into the project folder and the name.
-void SplitProjectName(CString& folder, CString& name) {
-  const CString full = ProjectPathName();
-  folder = ProjectFolderOf(full);
-  const int cut = std::max(full.ReverseFind(L'\\'), full.ReverseFind(L'/'));
-  name = full.Mid(cut + 1);
-}
-
 void CreateFolderIfMissing(const CString& folder) {
   if (PathFileExistsW(folder.GetString()) == FALSE) CreateDirectoryW(folder.GetString(), nullptr);
 }
@@ -56,8 +49,8 @@ void CreateFolderIfMissing(const CString& folder) {
 }  // namespace
 
 CString MailControl::GetFilePath(CString& jobName, int outputKind) {
-  CString projectFolder, projectName;
-  SplitProjectName(projectFolder, projectName);
+  const CString projectFolder = ProjectFolderName();
+  const CString projectName(kvqhost::CurrentProjectLocation().name.c_str());
   const int kind = m_pModel->m_nAnalysisKind;
   const CString exportFolder = projectFolder + L"/" + kExportFolder;
   const bool ownFolder = kind >= 0 && kind < static_cast<int>(kKindFolders.size());
@@ -66,7 +59,8 @@ CString MailControl::GetFilePath(CString& jobName, int outputKind) {
   CreateFolderIfMissing(exportFolder);
   CreateFolderIfMissing(jobFolder);
 
-  jobName = HasNonAsciiChar(projectName) ? CString(L"Y") : projectName;
+  // A name the deck or the job script cannot carry as it is gives the fixed name "Y".
+  jobName = IsPlainJobName(projectName) ? projectName : CString(L"Y");
   m_strJobName = jobName;
   CString path;
   if (outputKind == kOutRunDescription) {

@@ -1,22 +1,22 @@
-// The host's project name and its folder.
+// The host's project path and its folder.
 #include "export/abaqus/driver/ProjectPaths.h"
 
 #include "host/Project.h"
+#include "win/Paths.h"
 
 #include <algorithm>
-#include <array>
 
 namespace kvq::abaqus {
 
-namespace {
-constexpr int kProjectNameChars = 1024;
-}  // namespace
-
 CString ProjectPathName() {
-  std::array<wchar_t, kProjectNameChars> buffer{};  // on the stack: the driver asks for it for every file
-  int capacity = kProjectNameChars;
-  kvqGetPrjName(buffer.data(), &capacity);
-  return CString(buffer.data());
+  const kvqhost::ProjectLocation& project = kvqhost::CurrentProjectLocation();
+  if (project.folder.empty()) return CString(project.name.c_str());
+  return CString(kvq::FromFsPath(project.folder / kvq::ToFsPath(project.name)).c_str());
+}
+
+CString ProjectFolderName() {
+  const kvqhost::ProjectLocation& project = kvqhost::CurrentProjectLocation();
+  return CString(project.folder.empty() ? L"." : kvq::FromFsPath(project.folder).c_str());
 }
 
 CString ProjectFolderOf(const CString& projectPath) {

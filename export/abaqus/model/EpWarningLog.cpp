@@ -12,18 +12,12 @@
 namespace kvq::abaqus {
 
 namespace {
-constexpr int kProjectNameChars = 1024;
 // Lines end as the C runtime's text mode writes them.
 constexpr const char* kLineEnd = "\r\n";
 }  // namespace
 
 CString& GetProjectFolderText(CString& out) {
-  std::vector<wchar_t> buffer(kProjectNameChars, L'\0');
-  int capacity = kProjectNameChars;
-  kvqGetPrjName(buffer.data(), &capacity);
-  const std::wstring name = buffer.data();
-  const std::size_t cut = name.find_last_of(L"\\/");
-  out = CString(cut == std::wstring::npos ? std::wstring() : name.substr(0, cut));
+  out = CString(kvq::FromFsPath(kvqhost::CurrentProjectLocation().folder).c_str());
   return out;
 }
 
