@@ -86,13 +86,14 @@ TEST_F(WindLoadTotalsTest, TheGenerationComputesTheWindOfAProjectThatGivesIt) {
 
 // Without a basic wind pressure above 0 the generation computes no wind: no wind case in the file,
 // no wind log and no report about the wind parameters the project does not give (here no terrain).
-// With a pressure and still no terrain, all three are there: the run did look at the wind.
+// A pressure below 0, or one above 0 without a terrain, is an error of the check report naming the
+// parameter, and no wind is computed from it either.
 TEST_F(WindLoadTotalsTest, AProjectWithoutABasicWindPressureGetsNoAutomaticWind) {
   struct Case {
     const char* pressure;  // nullptr: not given
-    bool windComputed;
+    const wchar_t* error;  // what the one error names; nullptr: no report
   };
-  for (const Case c : {Case{nullptr, false}, {"0", false}, {"-0.3", false}, {"0.5", true}}) {
+  for (const Case c : {Case{nullptr, nullptr}, {"0", nullptr}, {"-0.3", L"(分析参数202)"}, {"0.5", L"(分析参数201)"}}) {
     const std::string label = c.pressure ? c.pressure : "none";
     nlohmann::json document = WindBay();
     document["parameters"].erase("201");
@@ -106,12 +107,15 @@ TEST_F(WindLoadTotalsTest, AProjectWithoutABasicWindPressureGetsNoAutomaticWind)
     kvqtest::LogRecorder log;
     OnCmdGenData();
     const std::string fea = kvqtest::ReadBytes(project / "fea.dat");
-    EXPECT_EQ(fea.find("*USE-STLD LCID=101") != std::string::npos, c.windComputed) << label;
-    EXPECT_EQ(std::filesystem::exists(project / "kvqwindforce.txt"), c.windComputed) << label;
-    const bool terrainReported = std::any_of(log.warnings.begin(), log.warnings.end(), [](const std::wstring& w) {
-      return w.find(L"地面粗糙度") != std::wstring::npos;
-    });
-    EXPECT_EQ(terrainReported, c.windComputed) << label;
+    EXPECT_EQ(fea.find("*USE-STLD LCID=101"), std::string::npos) << label;
+    EXPECT_FALSE(std::filesystem::exists(project / "kvqwindforce.txt")) << label;
+    const auto wind = [](const std::wstring& text) { return text.find(L"风荷载") != std::wstring::npos; };
+    EXPECT_EQ(std::count_if(log.warnings.begin(), log.warnings.end(), wind), 0) << label;
+    const auto windErrors = std::count_if(log.errors.begin(), log.errors.end(), wind);
+    EXPECT_EQ(windErrors, c.error ? 1 : 0) << label;
+    if (c.error && windErrors == 1) {
+      EXPECT_NE(std::find_if(log.errors.begin(), log.errors.end(), wind)->find(c.error), std::wstring::npos) << label;
+    }
   }
 }
 
