@@ -13,11 +13,7 @@
 #include "resources/strings/OutputStringIds.h"
 #include "services/ProjectFolders.h"
 #include "services/SSStdioFile.h"
-#include "win/AtomicFile.h"
-#include "win/Format.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 
 namespace {
@@ -80,7 +76,7 @@ std::wstring FeaFileName(const kvq::gen::RunOptions& options) {
 // that the files of the run before stay together.
 void ReportNotWritten(const std::wstring& name, const std::string& reason) {
   kvq::output::ReportFileNotWritten(kStrFeaNotWritten, name, reason);
-  if (kvq::RunOutputSet* set = kvq::InstalledRunOutputSet()) set->Failed(kvq::WideToUtf8(name));
+  kvq::output::FailRunOutputSet(name);
 }
 
 // The source is ordered as the target: each entry goes after the last one, where the hint finds
@@ -136,12 +132,8 @@ bool kvq::output::FeaWriter::WriteFeaFile() {
       progress->Refresh();
     }
   }
-  if (file.NonFiniteCount() != 0) {
-    // A number that is infinite or not a number would reach the solver as text it cannot read.
-    const int count = static_cast<int>(std::min<std::size_t>(file.NonFiniteCount(), INT_MAX));
-    ReportNotWritten(name, kvq::WideToUtf8(kvq::FormatWide(LoadResString(kStrFeaNonFiniteNumbers), count)));
-    return false;
-  }
+  // A number that is infinite or not a number would reach the solver as text it cannot read.
+  if (kvq::output::RefuseNonFiniteNumbers(file, kStrFeaNotWritten, name)) return false;
   if (!file.Commit()) {
     ReportNotWritten(name, file.Error());
     return false;

@@ -8,7 +8,11 @@
 #include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
+#include "win/AtomicFile.h"
 #include "win/Format.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace kvq::output {
 
@@ -31,7 +35,24 @@ bool OpenSideFile(CSSStdioFile& file, const std::wstring& name, bool binary) {
   return false;
 }
 
+void FailRunOutputSet(const std::wstring& name) {
+  if (kvq::RunOutputSet* set = kvq::InstalledRunOutputSet()) set->Failed(kvq::WideToUtf8(name));
+}
+
+bool RefuseNonFiniteNumbers(const CSSStdioFile& file, unsigned int messageId, const std::wstring& name) {
+  if (file.NonFiniteCount() == 0) return false;
+  const int count = static_cast<int>(std::min<std::size_t>(file.NonFiniteCount(), INT_MAX));
+  ReportFileNotWritten(messageId, name,
+                       kvq::WideToUtf8(kvq::FormatWide(LoadResString(kStrFeaNonFiniteNumbers), count)));
+  FailRunOutputSet(name);
+  return true;
+}
+
 bool CommitSideFile(CSSStdioFile& file, const std::wstring& name) {
+  if (RefuseNonFiniteNumbers(file, kStrSideFileNotWritten, name)) {
+    file.Close();
+    return false;
+  }
   const bool written = file.Commit();
   if (!written) ReportFileNotWritten(kStrSideFileNotWritten, name, file.Error());
   file.Close();

@@ -22,9 +22,17 @@ std::wstring SideFilePath(const wchar_t* name, bool qt3d);
 // counted in its summary, and tells the host that the file was not written.
 void ReportFileNotWritten(unsigned int messageId, const std::wstring& name, const std::string& reason);
 
+// Keeps the run's files from being put in place, because name was not written: the files of the
+// run before stay together.
+void FailRunOutputSet(const std::wstring& name);
+// Whether the records written to file hold a number that is not finite; when they do, reports the
+// file as not written (messageId as above) with the count and fails the run's output set.
+bool RefuseNonFiniteNumbers(const CSSStdioFile& file, unsigned int messageId, const std::wstring& name);
+
 // Opens file for writing as name (binary or text); false, reported, when it cannot be opened.
 bool OpenSideFile(CSSStdioFile& file, const std::wstring& name, bool binary);
-// Puts the written file in place; false, reported, when that fails.
+// Puts the written file in place; false, reported, when that fails or the file holds a number that
+// is not finite (then the file is not put in place).
 bool CommitSideFile(CSSStdioFile& file, const std::wstring& name);
 
 // The writer's current output file for the length of a file's writing, also when a section fails.

@@ -296,6 +296,24 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A brace joins two points: one from a joint to its own top is refused; from the joint's top down
+// to the floor bottom it stands upright and is read.
+TEST_F(ModelReaderTest, ABraceFromAPointToItselfIsRefusedWithItsPlace) {
+  json document = FixtureDocument();
+  document["braceSections"] = json::parse(R"([{"type": 1, "b": 200, "h": 200}])");
+  document["standardFloors"][0]["braces"] = json::parse(R"([{"id": 4901, "sect": 1, "i": 2, "j": 2, "hj": 1}])");
+  try {
+    kvqhost::ReadBuildingModelText(document.dump());
+    FAIL() << "accepted";
+  } catch (const kvqhost::ModelError& error) {
+    EXPECT_STREQ(error.what(),
+                 "/standardFloors/0/braces/0: the brace's two ends are at one point (joints 2 and 2): the brace has "
+                 "no length");
+  }
+  document["standardFloors"][0]["braces"][0].erase("hj");
+  EXPECT_EQ(kvqhost::ReadBuildingModelText(document.dump()).standardFloors[0].braces.size(), 1u);
+}
+
 // A standard floor's field that holds a list of numbers is a field, not a list of records.
 TEST_F(ModelReaderTest, AFloorFieldThatIsAListIsReadAsTheField) {
   json document = FixtureDocument();

@@ -2,6 +2,7 @@
 // to the floor's top and bottom, braces left out, and lower ends that become supports.
 #include "LoadingFixture.h"
 
+#include "building/ModelError.h"
 #include "model/Brace.h"
 #include "model/CPSect.h"
 #include "model/GridLine.h"
@@ -81,10 +82,14 @@ TEST_F(LoadingTest, BraceEndsNearTheFloorsTopOrBottomSnapToIt) {
   }
 }
 
+// A model document with such a brace is refused; one the host's tables hold is not made.
 TEST_F(LoadingTest, ABraceWhoseEndsCoincideIsNotMade) {
   json document = BraceDocument();
-  AddBrace(document, {{"sect", 2}, {"i", 1}, {"hi", 1}, {"j", 1}, {"hj", 1}});
-  Load(document);
+  AddBrace(document, {{"sect", 2}, {"i", 1}, {"hi", 1}, {"j", 1}, {"hj", 0}});
+  json coinciding = document;
+  coinciding["standardFloors"][0]["braces"].back()["hj"] = 1;
+  EXPECT_THROW(kvqhost::ReadBuildingModelText(coinciding.dump()), kvqhost::ModelError);
+  Load(document, [](kvqhost::BuildingModel& model) { model.standardFloors[0].braces.back().heightJ = 1; });
   EXPECT_TRUE(Braces(store).empty());
 }
 

@@ -2,6 +2,7 @@
 // floor's steps with its progress, and what a floor leaves of the host's tables.
 #include "LoadingFixture.h"
 
+#include "building/ModelError.h"
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "generation/loading/FloorPreparation.h"
@@ -110,12 +111,19 @@ TEST_F(LoadingTest, AColumnBottomWithinTheMemberToleranceSnapsToTheFloorUnlessAN
   EXPECT_EQ(Node(second->NodeJ()).z, 300.0f);
 }
 
-TEST_F(LoadingTest, AColumnWhoseTopAndBottomAreOneNodeIsDropped) {
+// A model document with such a column is refused; one the host's tables hold is left out and named
+// in the check report, since its loads go with it.
+TEST_F(LoadingTest, AColumnWhoseTopAndBottomAreOneNodeIsDroppedAndNamed) {
   json document = FrameDocument(1);
-  document["standardFloors"][0]["joints"][0]["dz"] = -3600;
-  Load(document);
+  json withoutHeight = document;
+  withoutHeight["standardFloors"][0]["joints"][0]["dz"] = -3600;
+  EXPECT_THROW(kvqhost::ReadBuildingModelText(withoutHeight.dump()), kvqhost::ModelError);
+  LogRecorder log;
+  Load(document, [](kvqhost::BuildingModel& model) { model.standardFloors[0].joints[0].dz = -3600; });
   EXPECT_EQ(store.columns.Size(), 3u);
   EXPECT_EQ(ColumnOf(store, 1, 1201), nullptr);
+  EXPECT_EQ(log.At(KVQLogNS::ERRO),
+            std::vector<std::wstring>{L"第1层柱(构件号1201)的顶部与底部为同一节点，柱高度为零，未生成该柱"});
 }
 
 TEST_F(LoadingTest, TheStructuralLoadKindLoadsOnlyUpToItsFloorLimitExceptIntoQt3d) {

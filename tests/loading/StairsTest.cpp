@@ -53,7 +53,8 @@ json StairDocument(int storeys) {
                    {"heights", {0}}};
   return {{"format", "kvq-building-model"},
           {"version", 1},
-          {"parameters", {{"641", {{"int", 1}}}}},
+          // The beam stiffness factors given, so that only the stairs' own findings are logged.
+          {"parameters", {{"641", {{"int", 1}}}, {"611", {{"float", 2.0}}}, {"663", {{"float", 1.5}}}}},
           {"naturalFloors", floors},
           {"columnSections", {{{"type", 1}, {"material", 6}, {"b", 400}, {"h", 400}}}},
           {"beamSections", {{{"type", 1}, {"material", 6}, {"b", 250}, {"h", 500}}}},

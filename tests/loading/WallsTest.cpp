@@ -3,6 +3,7 @@
 #include "LoadsFixture.h"
 
 #include "building/ModelCheck.h"
+#include "building/ModelError.h"
 #include "core/Utf8.h"
 #include "generation/adjust/MemberLines.h"
 #include "generation/loading/WallCutPoints.h"
@@ -164,10 +165,16 @@ TEST_F(LoadingTest, ATriangularWallHasNoSideWhereItsTopMeetsItsBottom) {
   EXPECT_EQ(store.FindGridLine(wall.boundary[2])->nodeI, wall.corners[0]);
 }
 
+// A model document with such a wall is refused; one the host's tables hold is left out.
 TEST_F(LoadingTest, AWallWhoseTopLiesOnItsBottomIsLeftOut) {
   json document = WallDocument();
-  Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"topi", -3600}, {"topj", -3600}}};
-  Load(document);
+  Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}}};
+  json withoutHeight = document;
+  Walls(withoutHeight)[0]["topi"] = Walls(withoutHeight)[0]["topj"] = -3600;
+  EXPECT_THROW(kvqhost::ReadBuildingModelText(withoutHeight.dump()), kvqhost::ModelError);
+  Load(document, [](kvqhost::BuildingModel& model) {
+    model.standardFloors[0].walls[0].topI = model.standardFloors[0].walls[0].topJ = -3600;
+  });
   EXPECT_TRUE(store.walls.IsEmpty());
 }
 
