@@ -106,6 +106,8 @@ ProjectPlace PlaceInProject(const std::filesystem::path& path) {
 namespace kvq::exporter {
 
 bool FolderWithinProject(const std::filesystem::path& folder) {
+  // Without an open project there is no project folder to keep the files in.
+  if (kvqhost::CurrentProjectLocation().folder.empty()) return true;
   return PlaceInProject(folder.empty() ? std::filesystem::path(".") : folder) != ProjectPlace::kOutside;
 }
 

@@ -34,9 +34,8 @@ ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstrin
 // The output of a type (ProgramOutputPath with the type's folder and extension); a type not in the
 // table gives the project folder and name alone.
 ProgramOutput ExportOutputOf(ExportOutput type);
-// Whether a folder is the project folder or lies inside it once links, "." and ".." are resolved
-// (the project folder: the open project's, else the current folder). An empty path is the current
-// folder.
+// Whether a folder is the project folder or lies inside it once links, "." and ".." are resolved;
+// true when the host gives no project folder. An empty path is the current folder.
 bool FolderWithinProject(const std::filesystem::path& folder);
 // When the folder is not within the project, reports it as not written (the folder and the project
 // folder named) and answers true.
@@ -58,6 +57,7 @@ bool RewriteWithCrLf(const std::wstring& path);
 
 // Removes a folder with everything in it; true when the folder itself was removed. A file that
 // cannot be removed is left, and the folder with it (false). Links are removed, never followed.
-// Only a folder inside the project folder is removed: the project folder itself, a folder outside
-// it, and one a link leads to from inside it are refused with a message (false).
+// Only a folder inside the project folder (the open project's, else the current folder) is
+// removed: the project folder itself, a folder outside it, and one a link leads to from inside it
+// are refused with a message (false).
 bool DeleteFolderRecursive(const std::wstring& folder);

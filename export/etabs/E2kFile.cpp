@@ -8,6 +8,8 @@
 #include "resources/strings/EtabsStringIds.h"
 #include "win/Paths.h"
 
+#include <algorithm>
+
 namespace kvq::etabs {
 
 int ModelTypeOf(int modelCode) {
@@ -33,7 +35,10 @@ std::wstring E2kFilePath(int modelType) {
 }
 
 void WriteE2kHead(kvq::exporter::ExportTextFile& file, const std::wstring& path, int version) {
-  file.Print(L"\n$File %s saved by KVQFea Etabs Writer.\n", path.c_str());
+  // A comment line: the path stays on it whatever its folders' names hold.
+  std::wstring shown = path;
+  std::replace_if(shown.begin(), shown.end(), [](wchar_t ch) { return ch < 0x20 || ch == 0x7F; }, L'?');
+  file.Print(L"\n$File %s saved by KVQFea Etabs Writer.\n", shown.c_str());
   if (version == 0) file.Write(L"\n$ PROGRAM INFORMATION\nPROGRAM  \"ETABS\"  VERSION \"9.2.0\"  \n");
   if (version == 1) file.Write(L"\n$ PROGRAM INFORMATION\nPROGRAM  \"ETABS 2013\"  VERSION \"14.0.0\"  \n");
   file.Write(L"\n$ CONTROLS\n");

@@ -137,6 +137,22 @@ TEST_F(AbaqusJobScript, TheProjectFolderKeepsABackslashAndALineBreakMakesNoDeckL
   EXPECT_NE(deck.find("**File " + shown + " saved by KVQ Writer.\r\n"), std::string::npos) << deck;
 }
 
+// A job folder that a link leads outside the project is refused: nothing is written or made there,
+// and the host is told.
+TEST_F(AbaqusJobScript, AnExportFolderLinkedOutsideTheProjectIsRefused) {
+  const fs::path project = root / "project";
+  fs::create_directories(project);
+  fs::create_directories(root / "elsewhere");
+  kvqtest::WriteBytes(root / "elsewhere" / "keep.txt", "k");
+  fs::create_directory_symlink(root / "elsewhere", project / "AbaqusInpFiles");
+  kvqhost::SetProjectLocation(project, L"demo");
+  driver.m_nRunMode = 1;
+  EXPECT_FALSE(driver.WriteInfoToAbaqus(0));
+  EXPECT_EQ(kvqtest::FilesUnder(root / "elsewhere"), std::vector<std::string>{"keep.txt"});
+  ASSERT_FALSE(kvqhost::FilesNotWritten().empty());
+  EXPECT_NE(kvqhost::FilesNotWritten()[0].file.find(L"AbaqusInpFiles"), std::wstring::npos);
+}
+
 TEST_F(AbaqusJobScript, WithoutAbaqusTheScriptIsStillWrittenAfterTheMessage) {
   model.m_nAnalysisKind = 2;
   driver.m_nRunMode = 1;

@@ -63,6 +63,17 @@ std::string Head(const fs::path& file, const std::string& program) {
          "PREFERENCE  MERGETOL 5\r\nRLLF  METHOD \"CHINESEGB500092001\"  \r\n";
 }
 
+// The file line is a comment: a line break in the project folder's name stays on it.
+TEST_F(E2kFileTest, ALineBreakInTheProjectFoldersNameMakesNoLineOfItsOwn) {
+  const fs::path folder = project.path() / "p\nLOADPATTERN \"EVIL\"";
+  fs::create_directory(folder);
+  kvqhost::SetProjectLocation(folder, L"demo");
+  auto dialog = ConvertRigidFloorModel();
+  const std::string bytes = kvqtest::ReadBytes(folder / "Etabs文件" / "强制刚性楼板模型.e2k");
+  EXPECT_EQ(bytes.find("\nLOADPATTERN \"EVIL\""), std::string::npos);
+  EXPECT_NE(bytes.find("?LOADPATTERN \"EVIL\"/Etabs"), std::string::npos);
+}
+
 TEST_F(E2kFileTest, TheRigidFloorModelIsWrittenUnderItsOwnNameAsCodePageTextWithCrLf) {
   auto dialog = ConvertRigidFloorModel();
   const fs::path file = project.path() / "Etabs文件" / "强制刚性楼板模型.e2k";

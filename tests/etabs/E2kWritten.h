@@ -17,13 +17,17 @@ namespace kvqtest {
 
 template <class Writer>
 std::string E2kWritten(kvq::etabs::EtabsModel& model, Writer write, int modelType = 1) {
+  // An export file goes inside the open project, when there is one.
   TempFolder folder;
-  const std::filesystem::path path = folder / "part.e2k";
+  const std::filesystem::path& project = kvqhost::CurrentProjectLocation().folder;
+  const std::filesystem::path path = (project.empty() ? folder.path() : project) / "part.e2k";
   kvq::exporter::ExportTextFile file(path, kvq::etabs::kE2kNumberForm, kvq::etabs::kE2kLineEnds);
   kvq::etabs::E2kOutput out{model, file, modelType};
   write(out);
   EXPECT_TRUE(file.Commit());
-  return ReadBytes(path);
+  const std::string bytes = ReadBytes(path);
+  std::filesystem::remove(path);
+  return bytes;
 }
 
 // A model of the version with the seismic cases, stories 1 and 2 of 3000 mm over the base, and the

@@ -2,6 +2,7 @@
 // its window, the installation's default wave, analysis kind 3 in N-mm.
 #include "export/abaqus/Abaqus.h"
 #include "export/abaqus/driver/MailControl.h"
+#include "export/abaqus/driver/ProjectPaths.h"
 #include "generation/Generation.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
@@ -21,6 +22,7 @@ void RunAutoAbaqus(DlgTransAbaqus& dialog) {
   model.m_bConstructSeq = 1;
   model.m_nAnalysisKind = 3;
   const CString outputFolder = dialog.GetOutputFolder();
+  if (kvq::abaqus::ReportFolderLeavingProject(outputFolder)) return;
   if (!kvq::abaqus::WriteAccelerogramInp(dialog.WaveRequest(kvq::abaqus::WaveDialog::kAbaqus, outputFolder), model)) {
     // The check report of the transfer run says that the command wrote no deck.
     CString text;

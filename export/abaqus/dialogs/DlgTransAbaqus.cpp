@@ -159,6 +159,7 @@ bool DlgTransAbaqus::Convert() {
   // job folders are ASCII): asked before any folder is made.
   if (kvq::abaqus::HasNonAsciiChar(kvq::abaqus::ProjectPathName()) && !Ask(kStrAbaqusNonAsciiPathAsk)) return false;
   const CString outputFolder = GetOutputFolder();
+  if (kvq::abaqus::ReportFolderLeavingProject(outputFolder)) return false;
   const bool waves =
       kvq::abaqus::WriteAccelerogramInp(WaveRequest(kvq::abaqus::WaveDialog::kAbaqus, outputFolder), Model());
   const int kind = Model().m_nAnalysisKind;

@@ -3,6 +3,7 @@
 #include "export/abaqus/driver/MailControl.h"
 
 #include "export/abaqus/driver/HandOverFiles.h"
+#include "export/abaqus/driver/ProjectPaths.h"
 #include "export/abaqus/model/AsciiText.h"
 #include "host/CommandFunc.h"
 #include "host/Project.h"
@@ -60,6 +61,7 @@ bool MailControl::WriteInfoToAbaqus(int quiet) {
   const int kind = model.m_nAnalysisKind;
   CString job;
   m_writer.SetJobFolder(GetFilePath(job, kOutJobFolder));
+  if (ReportFolderLeavingProject(GetFilePath(job, kOutJobFolder))) return false;
   const CString projectName(kvqhost::CurrentProjectLocation().name.c_str());
   if (!IsPlainJobName(projectName) && !HasNonAsciiChar(projectName))
     kvq::services::ReportProblem(kStrAbaqusJobNameReplaced, projectName.GetString());

@@ -2,6 +2,8 @@
 // and the writing, and the converter steps in their fixed order with their progress.
 #include "export/abaqus/driver/MailControl.h"
 
+#include "export/abaqus/driver/ProjectPaths.h"
+
 #include "export/abaqus/driver/RunLog.h"
 #include "export/abaqus/model/TableOrder.h"
 #include "export/abaqus/model/LogText.h"
@@ -26,7 +28,9 @@ constexpr int kHandOverKind = 5;
 
 bool MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
   CString job;
-  const CString logPath = GetFilePath(job, kOutJobFolder) + L"log.txt";
+  const CString jobFolder = GetFilePath(job, kOutJobFolder);
+  if (ReportFolderLeavingProject(jobFolder)) return false;
+  const CString logPath = jobFolder + L"log.txt";
   SYSTEMTIME start;
   GetLocalTime(&start);
   if (auto log = TextStream::Open(logPath.GetString(), L"wt")) {

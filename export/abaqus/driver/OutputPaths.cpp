@@ -5,8 +5,10 @@
 
 #include "export/abaqus/driver/ProjectPaths.h"
 #include "export/abaqus/model/AsciiText.h"
+#include "export/common/ExportFiles.h"
 #include "host/Project.h"
 #include "win/FileApi.h"
+#include "win/Paths.h"
 
 #include <algorithm>
 #include <array>
@@ -57,7 +59,8 @@ CString MailControl::GetFilePath(CString& jobName, int outputKind) {
   const CString jobFolder =
       ownFolder ? exportFolder + kKindFolders[static_cast<std::size_t>(kind)] : projectFolder + L"/";
   CreateFolderIfMissing(exportFolder);
-  CreateFolderIfMissing(jobFolder);
+  // No folder is made where a link leads outside the project (the export then refuses the folder).
+  if (exporter::FolderWithinProject(ToFsPath(exportFolder.GetString()))) CreateFolderIfMissing(jobFolder);
 
   // A name the deck or the job script cannot carry as it is gives the fixed name "Y".
   jobName = IsPlainJobName(projectName) ? projectName : CString(L"Y");

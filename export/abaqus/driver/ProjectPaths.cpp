@@ -1,6 +1,7 @@
 // The host's project path and its folder.
 #include "export/abaqus/driver/ProjectPaths.h"
 
+#include "export/common/ExportFiles.h"
 #include "host/Project.h"
 #include "win/Paths.h"
 
@@ -17,6 +18,10 @@ CString ProjectPathName() {
 CString ProjectFolderName() {
   const kvqhost::ProjectLocation& project = kvqhost::CurrentProjectLocation();
   return CString(project.folder.empty() ? L"." : kvq::FromFsPath(project.folder).c_str());
+}
+
+bool ReportFolderLeavingProject(const CString& folder) {
+  return kvq::exporter::ReportFolderOutsideProject(kvq::ToFsPath(folder.GetString()));
 }
 
 CString ProjectFolderOf(const CString& projectPath) {

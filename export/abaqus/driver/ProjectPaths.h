@@ -10,6 +10,9 @@ namespace kvq::abaqus {
 CString ProjectPathName();
 // The project folder; "." when the host gives none.
 CString ProjectFolderName();
+// True when the folder (a job folder) leads outside the project folder once links are resolved: it
+// is then told as a file not written, and nothing of the export may be written there.
+bool ReportFolderLeavingProject(const CString& folder);
 // The text before the last separator ("\" or "/"); "." when there is none.
 CString ProjectFolderOf(const CString& projectPath);
 
