@@ -34,6 +34,8 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"Arc wall %d: the half chord length %g is not above 0; the wall is not divided into chords."},
     {kStrExportPolygonNotSplit, L"%d个节点（自节点%d起）围成的多边形无法划分为三、四边形单元，未导出。",
      L"The polygon of %d nodes (from node %d) cannot be split into three- and four-node elements; it is left out."},
+    {kStrExportUnknownNode, L"分析模型中没有节点%d，需要其位置的内容未导出。",
+     L"The analysis model has no node %d; what needs its position was left out."},
     {kStrOpenSeesWritten, L"生成OpenSEES数据成功", L"The OpenSees data were written."},
     {kStrOpenSeesFileError, L"打开文件出错！", L"The file could not be written!"},
     {kStrOpenSeesAreasLeftOut, L"OpenSEES脚本只含杆件：%d片墙、%d块板未导出。",

@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 using kvq::exporter::ExportStatus;
 
 constexpr char kFolder[] = "PERFORM-3D\xE6\x96\x87\xE4\xBB\xB6";  // PERFORM-3D文件
-constexpr wchar_t kNotWritten[] = L"打开文件出错！";
+constexpr wchar_t kPerform3DNotWritten[] = L"打开文件出错！";
 
 // Every file of a folder tree, by its path inside it, in path order, with its bytes.
 std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
@@ -153,7 +153,7 @@ TEST_F(Perform3DExport, AFolderThatCannotBeMadeFailsTheRunWithTheMessage) {
   EXPECT_EQ(ExportPerform3D(context), ExportStatus::kFailed);
   std::vector<std::wstring> texts;
   for (const auto& box : kvqhost::MessageBoxes()) texts.push_back(box.text);
-  EXPECT_EQ(texts, std::vector<std::wstring>{kNotWritten});
+  EXPECT_EQ(texts, std::vector<std::wstring>{kPerform3DNotWritten});
   EXPECT_EQ(context.perform3dModel, nullptr);
   EXPECT_EQ(kvqtest::ReadBytes(kFolder), "a file where the folder goes");
 }
