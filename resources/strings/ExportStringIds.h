@@ -18,6 +18,7 @@ constexpr unsigned int kStrExportMemberNoLength = 41817;
 constexpr unsigned int kStrExportArcChordLength = 41818;
 constexpr unsigned int kStrExportPolygonNotSplit = 41819;
 constexpr unsigned int kStrExportUnknownNode = 41820;
+constexpr unsigned int kStrExportOwnSlabLoadsLeftOut = 41821;
 constexpr unsigned int kStrOpenSeesWritten = 41880;
 constexpr unsigned int kStrOpenSeesFileError = 41881;
 constexpr unsigned int kStrOpenSeesAreasLeftOut = 41882;

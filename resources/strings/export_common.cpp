@@ -36,6 +36,8 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"The polygon of %d nodes (from node %d) cannot be split into three- and four-node elements; it is left out."},
     {kStrExportUnknownNode, L"分析模型中没有节点%d，需要其位置的内容未导出。",
      L"The analysis model has no node %d; what needs its position was left out."},
+    {kStrExportOwnSlabLoadsLeftOut, L"楼梯板等自带荷载的楼板没有可承受荷载的节点：恒载%.1f kN、活载%.1f kN未导出。",
+     L"Slabs with loads of their own (stair flights and landings) have no node of the model to take them: %.1f kN dead and %.1f kN live are left out."},
     {kStrOpenSeesWritten, L"生成OpenSEES数据成功", L"The OpenSees data were written."},
     {kStrOpenSeesFileError, L"打开文件出错！", L"The file could not be written!"},
     {kStrOpenSeesAreasLeftOut, L"OpenSEES脚本只含杆件：%d片墙、%d块板未导出。",

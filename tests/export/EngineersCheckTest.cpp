@@ -148,12 +148,10 @@ struct KnownGap {
 };
 const KnownGap kKnownGaps[] = {
     {"OpenSees", "frame-2storey", Quantity::kDeadBuilt, "1007.3 of 1187.3 kN"},
-    {"OpenSees", "frame-shear-wall", Quantity::kDeadApplied, "2142.8 of 2790.8 kN"},
-    {"OpenSees", "frame-shear-wall", Quantity::kLive, "529.0 of 986.3 kN"},
-    {"OpenSees", "frame-shear-wall", Quantity::kDeadBuilt, "3855.6 of 8149.5 kN"},
-    {"OpenSees", "stair-frame", Quantity::kDeadApplied, "144.0 of 346.0 kN"},
-    {"OpenSees", "stair-frame", Quantity::kLive, "144.0 of 261.8 kN"},
-    {"OpenSees", "stair-frame", Quantity::kDeadBuilt, "518.3 of 1079.0 kN"},
+    {"OpenSees", "frame-shear-wall", Quantity::kDeadApplied, "2553.0 of 2790.8 kN"},
+    {"OpenSees", "frame-shear-wall", Quantity::kLive, "734.1 of 986.3 kN"},
+    {"OpenSees", "frame-shear-wall", Quantity::kDeadBuilt, "4512.4 of 8149.5 kN"},
+    {"OpenSees", "stair-frame", Quantity::kDeadBuilt, "830.8 of 1079.0 kN"},
     {"PERFORM3D", "frame-2storey", Quantity::kDeadApplied, "526.0 of 586.0 kN"},
     {"PERFORM3D", "frame-2storey", Quantity::kLive, "333.0 of 357.0 kN"},
     {"PERFORM3D", "frame-2storey", Quantity::kDeadBuilt, "922.0 of 1187.3 kN"},
