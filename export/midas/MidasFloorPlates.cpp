@@ -91,6 +91,7 @@ MidasPlate PlateTemplate(const CPDataSS& store, const CPSB& slab) {
   const RoomLoads loads = kvq::exporter::SlabFloorLoads(store, slab);
   plate.deadLoad = -loads.dead;
   plate.liveLoad = -loads.live;
+  plate.ownLoads = loads.own && slab.floor != 0;
   plate.stage = MidasMemberStage(slab);
   return plate;
 }
