@@ -1,8 +1,10 @@
 #pragma once
-// What a meshed slab carries, for the writers of the calculation data files, the calculation
-// diagrams and the exporters: the host's point, line and infill-wall loads of the slab spread over
-// its mesh elements, and the slab's self-weight per unit plan area.
+// What a slab carries, for the writers of the calculation data files, the calculation diagrams and
+// the exporters: its area loads, the host's point, line and infill-wall loads of a meshed slab spread
+// over its mesh elements, and the slab's self-weight per unit plan area.
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 class CPDataSS;
@@ -16,3 +18,20 @@ void CollectSlabLineAndPointLoads(const CPDataSS& store, const CPSB& slab, std::
 // and the part that overlaps its supporting beams and walls, plus its ribs, per plan area of its
 // sloping outline. The host floor of the slab is made current.
 float CalcSlabSelfWeight(const CPDataSS& store, const CPSB& slab);
+
+// The area loads a slab carries, as the calculation data file puts them on it (kN/m² of its mesh
+// area). A slab of a room or a mid slab (its number on the floor counts the rooms first, then the
+// mid slabs) carries its host record's loads scaled by the room's load area over the slab's area,
+// and its self weight when the host counts it; a slab without either, a stair's flight or landing,
+// carries its own dead and live loads, which no floor-load transfer hands on to the members around
+// it. The one rule for the data file and every exporter; those that weigh the slab their own way
+// leave its self weight out (withSelfWeight false).
+struct SlabCarriedLoads {
+  bool ownLoads = false;  // the slab's own loads (no room, no mid slab)
+  double dead = 0.0;
+  double live = 0.0;
+  double airDefence = 0.0;
+  double selfWeight = 0.0;                         // with a host record when the host counts it, else 0
+  std::vector<std::pair<int32_t, double>> custom;  // the room's own cases, unscaled
+};
+SlabCarriedLoads SlabCarriedLoadsOf(const CPDataSS& store, const CPSB& slab, bool withSelfWeight = true);

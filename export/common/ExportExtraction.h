@@ -3,6 +3,10 @@
 // and the small conversions they share.
 #include "export/common/ExportModel.h"
 #include "model/CaseLoad.h"
+#include "model/Point3f.h"
+
+#include <cstdint>
+#include <optional>
 
 #include <vector>
 
@@ -95,6 +99,10 @@ void ExtractBeams(const CPDataSS& store, ExportModel& model, bool withDesignData
 void ExtractColumns(const CPDataSS& store, ExportModel& model, bool withDesignData);
 void ExtractBraces(const CPDataSS& store, ExportModel& model, bool withDesignData);
 
+// The position of a node of the run's store (its adjusted position where one is recorded); an id
+// the store does not hold is reported and gives none, never (0, 0, 0).
+std::optional<Point3f> StoreNodePosition(const CPDataSS& store, int32_t id);
+
 // The coordinates of a node record; 0, 0, 0 for none.
 std::array<float, 3> ExportNodeXyz(const ExportNode* node);
 // End offsets x, y, z at I, then at J, truncated to whole millimetres.
@@ -115,9 +123,9 @@ ExportArea ExtractWallPolygons(const ExportModel& model, const CPWA& wall, const
 void ExtractWalls(const CPDataSS& store, ExportModel& model);
 
 // One slab record per slab of the store at least 50 mm thick: identity, stage, boundary nodes in
-// chain order, the dead and live loads of its host room (rooms of every standard floor that are no
-// hole; 0 and 0 for a slab without such a room, a mid slab among them), slab kind, host state and
-// local axes; a meshed slab also one piece per face (its thickness addition, node ids and points).
+// chain order, the floor loads it carries (SlabFloorLoads: its room's or mid slab's, or its own,
+// marked ownLoads), slab kind, host state and local axes; a meshed slab also one piece per face
+// (its thickness addition, node ids and points).
 void ExtractSlabLoads(const CPDataSS& store, ExportModel& model);
 
 // One export segment from one element segment: ends and their coordinates from the model's nodes

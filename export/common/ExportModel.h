@@ -346,7 +346,11 @@ struct ExportArea {
   float stiffnessFactor = 1.0f;
   float netArea = 0;
   std::vector<int> wallMemberKeys = std::vector<int>(4, 0);
+  // A slab's floor loads (kN/m², without its self weight): its room's or mid slab's, or its own.
   float deadLoad = 0, liveLoad = 0;
+  // 1 when they are the slab's own (a stair's flight or landing): no floor-load transfer hands them
+  // on to the members around it, so a writer puts them on the slab or its nodes whatever its mode.
+  int ownLoads = 0;
   int slabValue = 0;  // 1 rigid slab, 2 to 4 the elastic slab kinds
   std::vector<int> nodeIds;
   std::array<std::array<float, 3>, 3> slabAxes{};  // local x, local y, normal

@@ -1,5 +1,5 @@
 #pragma once
-// What exporters share about slabs: the loads of the host rooms and the positions of slab mesh
+// What exporters share about slabs: the floor loads they carry and the positions of slab mesh
 // points.
 #include "model/PlateMesh.h"
 #include "model/Point3f.h"
@@ -9,18 +9,21 @@
 #include <optional>
 #include <vector>
 
+class CPDataSS;
 class CPSB;
 
 namespace kvq::exporter {
 
-// The dead and live loads (kN/m²) of a host room.
+// The dead and live floor loads (kN/m²) of a slab.
 struct RoomLoads {
   float dead = 0.0f;
   float live = 0.0f;
+  bool own = false;  // the slab's own loads (no room, no mid slab), which no member is handed
 };
-// The loads of every room of every standard floor that is no hole, by host room id (mid slabs are
-// not rooms; rooms without an id are left out). Leaves the last standard floor current.
-std::map<int, RoomLoads> RoomLoadsById();
+// The floor loads of a slab of the store, without its self weight, by the rule the calculation data
+// file follows (SlabCarriedLoadsOf): its room's or mid slab's loads over the room's load area, or a
+// stair slab's own loads.
+RoomLoads SlabFloorLoads(const CPDataSS& store, const CPSB& slab);
 // The position of a slab's mesh point: its global x, y, z when the mesh holds global points; for a
 // slab flat in plan (normal and local x within 0.9992 of Z and X) its (u, v) as plan x and y at the
 // origin's level; otherwise origin + u along local x + v along local y. Axes: local x, local y,

@@ -4,6 +4,8 @@
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
+#include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
@@ -164,6 +166,14 @@ void ExtractNodes(const CPDataSS& store, ExportModel& model) {
     const int partner = Partner(Find(store.nodeConstraints, id));
     record.linkNodeJ = partner != 0 ? partner : id;
   }
+}
+
+std::optional<Point3f> StoreNodePosition(const CPDataSS& store, int32_t id) {
+  if (store.FindNode(id) == nullptr) {
+    kvq::services::ReportProblem(kStrExportUnknownNode, id);
+    return std::nullopt;
+  }
+  return store.GetNodeCoord(id);
 }
 
 }  // namespace kvq::exporter

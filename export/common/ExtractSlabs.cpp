@@ -1,9 +1,7 @@
-// The slabs of the export model with the dead and live loads of their host rooms, and the pieces of
-// meshed slabs.
-#include "building/KvqRooms.h"
-#include "building/ModelRelationData.h"
+// The slabs of the export model with the floor loads they carry, and the pieces of meshed slabs.
 #include "export/common/ExportExtraction.h"
 #include "export/common/ExportSlabs.h"
+#include "generation/SlabLoads.h"
 #include "model/Bar.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
@@ -11,13 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace kvq::exporter {
 
 namespace {
-
-using kvq::model::AdjustedNodePosition;
 
 // Slabs thinner than this (mm) are not exported.
 constexpr int kThinnestSlab = 50;
@@ -26,9 +23,13 @@ constexpr float kFlatAxis = 0.9992f;
 
 // One piece per mesh face with vertices: global points as they are, points of a flat slab at the
 // height of its first boundary node, other points from the slab's plane (origin the first
-// boundary node, axes local x and y).
-void AddSlabPieces(const CPSB& slab, ExportArea& area) {
-  const Point3f origin = area.nodeIds.empty() ? Point3f{} : AdjustedNodePosition(area.nodeIds.front());
+// boundary node, axes local x and y). Without that node in the store (reported) the slab has no
+// pieces.
+void AddSlabPieces(const CPDataSS& store, const CPSB& slab, ExportArea& area) {
+  const std::optional<Point3f> first =
+      area.nodeIds.empty() ? std::optional<Point3f>{Point3f{}} : StoreNodePosition(store, area.nodeIds.front());
+  if (!first) return;
+  const Point3f origin = *first;
   const CPSup& mesh = *slab.mesh;
   for (const kvq::model::MeshFace& face : mesh.faces) {
     const int count = std::clamp<int>(face.pointCount, 0, static_cast<int>(face.points.size()));
@@ -50,26 +51,9 @@ void AddSlabPieces(const CPSB& slab, ExportArea& area) {
 
 }  // namespace
 
-std::map<int, RoomLoads> RoomLoadsById() {
-  ModelRelationData& host = *Get();
-  if (host.standardCount == nullptr) host.ReadModel();
-  std::map<int, RoomLoads> loads;
-  const int floors = host.standardCount ? *host.standardCount : 0;
-  for (int floor = 1; floor <= floors; ++floor) {
-    host.ReadFlr(floor);
-    for (int room = 1; room <= host.roomCount; ++room) {
-      int hole = 0, id = 0;
-      kvqRoomIsHole(room, &hole);
-      if (hole != 0) continue;
-      kvqGetRoomId(room, &id);
-      if (id == 0) continue;
-      double dead = 0.0, live = 0.0;
-      kvqGetRoomDeadLoad(room, &dead);
-      kvqGetRoomLiveLoad(room, &live);
-      loads[id] = {static_cast<float>(dead), static_cast<float>(live)};
-    }
-  }
-  return loads;
+RoomLoads SlabFloorLoads(const CPDataSS& store, const CPSB& slab) {
+  const SlabCarriedLoads carried = SlabCarriedLoadsOf(store, slab, false);
+  return {static_cast<float>(carried.dead), static_cast<float>(carried.live), carried.ownLoads};
 }
 
 Point3f SlabMeshPointPosition(const CPSB& slab, const std::array<std::array<float, 3>, 3>& axes, const Point3f& origin,
@@ -96,7 +80,6 @@ std::optional<int> NearestOutlineNode(const std::vector<double>& x, const std::v
 }
 
 void ExtractSlabLoads(const CPDataSS& store, ExportModel& model) {
-  const std::map<int, RoomLoads> rooms = RoomLoadsById();
   for (const auto& [id, slab] : store.slabs) {
     if (slab.thickness < kThinnestSlab) continue;
     ExportArea area;
@@ -109,16 +92,16 @@ void ExtractSlabLoads(const CPDataSS& store, ExportModel& model) {
     std::vector<int32_t> boundary;
     slab.BoundaryNodeLoop(boundary);
     area.nodeIds.assign(boundary.begin(), boundary.end());
-    if (auto room = rooms.find(slab.hostEntityId); slab.hostEntityId != 0 && room != rooms.end()) {
-      area.deadLoad = room->second.dead;
-      area.liveLoad = room->second.live;
-    }
+    const RoomLoads loads = SlabFloorLoads(store, slab);
+    area.deadLoad = loads.dead;
+    area.liveLoad = loads.live;
+    area.ownLoads = loads.own ? 1 : 0;
     area.slabValue = slab.slabKind;
     area.generated = slab.HasNoHostEntity() ? 1 : 0;
     kvq::model::Axis3f x{}, y{}, normal{};
     slab.GetLocalAxes(x, y, normal);
     area.slabAxes = {x, y, normal};
-    if (slab.mesh) AddSlabPieces(slab, area);
+    if (slab.mesh) AddSlabPieces(store, slab, area);
     model.slabs.try_emplace(id, std::move(area));
   }
 }

@@ -14,13 +14,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace kvq::exporter {
 
 namespace {
-
-using kvq::model::AdjustedNodePosition;
 
 // Mesh vertices closer than this (mm) to the vertex kept before them are one vertex.
 constexpr int kVertexMergeDistance = 10;
@@ -31,10 +30,14 @@ SpacePoint ToSpacePoint(const Point3f& p) { return {p.x, p.y, p.z}; }
 int SpaceDistance(const SpacePoint& a, const SpacePoint& b) { return CoordDistance(a.x, a.y, a.z, b.x, b.y, b.z); }
 
 // The gross area: an inclined wall's corners unrolled into its plane, else the plan length times
-// the mean of the two end heights.
-double GrossArea(const CPWA& wall) {
+// the mean of the two end heights; 0 when a corner is no node of the store (reported).
+double GrossArea(const CPDataSS& store, const CPWA& wall) {
   std::array<Point3f, 4> corners;
-  for (std::size_t k = 0; k < 4; ++k) corners[k] = AdjustedNodePosition(wall.corners[k]);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::optional<Point3f> corner = StoreNodePosition(store, wall.corners[k]);
+    if (!corner) return 0.0;
+    corners[k] = *corner;
+  }
   if (wall.InclineKind() != 0) {
     std::array<kvq::model::PlanePoint, 4> plane{};
     wall.PointsToPlane(corners, plane);
@@ -46,16 +49,21 @@ double GrossArea(const CPWA& wall) {
   return static_cast<double>(wall.PlanLength()) * ends * 0.5;
 }
 
-// A concentrated wall load: its position (m) from the wall's first corner along the grid line.
-void PlaceConcentratedLoad(const CPLoadLn& load, const CPWG& line, const ExportArea& area, ExportMemberLoad& record) {
+// A concentrated wall load: its position (m) from the wall's first corner along the grid line;
+// false when the line's start is no node of the store (reported).
+bool PlaceConcentratedLoad(const CPDataSS& store, const CPLoadLn& load, const CPWG& line, const ExportArea& area,
+                           ExportMemberLoad& record) {
   const SpacePoint first{area.cornerXyz[0], area.cornerXyz[1], area.cornerXyz[2]};
-  const Point3f lineStart = AdjustedNodePosition(line.nodeI);
+  const std::optional<Point3f> start = StoreNodePosition(store, line.nodeI);
+  if (!start) return false;
+  const Point3f& lineStart = *start;
   const double startOffset = CoordPlanDistance(first.x, first.y, lineStart.x, lineStart.y) * 0.001;
   const double p = load.points[0][CPLoadLn::kPosition];
   const double position = p >= 0.0 ? startOffset + p : startOffset + (-p) * line.Length(0) * 0.001;
   record.distribution = 0;
   record.pointCount = 1;
   record.points[0] = {static_cast<float>(position * 1000.0), load.points[0][CPLoadLn::kValue]};
+  return true;
 }
 
 // A piecewise wall load as the uniform load of the same total over the grid line's plan length t.
@@ -98,10 +106,10 @@ void ExtractWallLineLoads(const CPDataSS& store, const CPWA& wall, ExportArea& a
           kvq::services::ReportProblem(kStrExportWallLoadNoLine, wall.id, lineId);
           continue;
         }
-        if (kind == kvq::model::kConcentratedForce)
-          PlaceConcentratedLoad(*load, *line, area, record);
-        else
+        if (kind == kvq::model::kDistributedForce)
           SpreadPiecewiseLoad(*load, planLength, record);
+        else if (!PlaceConcentratedLoad(store, *load, *line, area, record))
+          continue;
       }
       area.memberLoads.push_back(record);
     }
@@ -131,9 +139,11 @@ void SetMembership(const CPDataSS& store, const CPWA& wall, int region, ExportAr
   }
 }
 
-// The region's vertices in 3D (a node's own position where the vertex has one), each closer than
-// 10 mm to the vertex kept before it dropped, and the last one also when it closes on the first.
-void AddRegionVertices(const CPWA& wall, const kvq::model::MeshFace& face, ExportAreaPiece& piece) {
+// The region's vertices in 3D (a node's position where the vertex has one; a vertex whose node the
+// store does not hold is reported and left out), each closer than 10 mm to the vertex kept before
+// it dropped, and the last one also when it closes on the first.
+void AddRegionVertices(const CPDataSS& store, const CPWA& wall, const kvq::model::MeshFace& face,
+                       ExportAreaPiece& piece) {
   const CPSup& mesh = *wall.mesh;
   const int count = std::clamp<int>(face.pointCount, 0, static_cast<int>(face.points.size()));
   for (int k = 0; k < count; ++k) {
@@ -143,7 +153,11 @@ void AddRegionVertices(const CPWA& wall, const kvq::model::MeshFace& face, Expor
     Point3f point;
     const kvq::model::PlanePoint plane{vertex.x, vertex.y};
     wall.PlanePointsTo3D(0.0f, 0.0f, std::span(&plane, 1), std::span(&point, 1));
-    if (vertex.nodeId != 0) point = AdjustedNodePosition(vertex.nodeId);
+    if (vertex.nodeId != 0) {
+      const std::optional<Point3f> at = StoreNodePosition(store, vertex.nodeId);
+      if (!at) continue;
+      point = *at;
+    }
     const SpacePoint p = ToSpacePoint(point);
     if (!piece.points.empty() && SpaceDistance(p, piece.points.back()) < kVertexMergeDistance) continue;
     if (k == count - 1 && !piece.points.empty() && SpaceDistance(p, piece.points.front()) < kVertexMergeDistance)
@@ -161,7 +175,7 @@ void ExtractWallRegions(const CPDataSS& store, const CPWA& wall, ExportArea& are
     ExportAreaPiece piece;
     piece.floor = area.floor;
     SetMembership(store, wall, region, piece);
-    AddRegionVertices(wall, face, piece);
+    AddRegionVertices(store, wall, face, piece);
     const bool onBottomEdge = std::any_of(piece.nodeIds.begin(), piece.nodeIds.end(),
                                           [&area](int node) { return node != 0 && area.bottomEdgeNodes.count(node); });
     if (onBottomEdge)
@@ -220,7 +234,7 @@ ExportArea ExtractWallPolygons(const ExportModel& model, const CPWA& wall, const
   area.openingSill = wall.openingSill;
   area.openingWidth = wall.openingWidth;
   area.openingHeight = wall.openingHeight;
-  area.netArea = static_cast<float>(GrossArea(wall) - static_cast<int>(wall.openingHeight) * wall.openingWidth);
+  area.netArea = static_cast<float>(GrossArea(store, wall) - static_cast<int>(wall.openingHeight) * wall.openingWidth);
   if (!(area.netArea > 0.0f)) kvq::services::ReportProblem(kStrExportWallNoNetArea, wall.id);
   kvq::model::Axis3f x{}, y{}, normal{};
   wall.GetLocalAxes(x, y, normal);

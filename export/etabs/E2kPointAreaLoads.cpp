@@ -142,15 +142,13 @@ void WritePointObjectLoads(E2kOutput& out, int standAlone) {
 
 void WriteSlabAreaLoads(E2kOutput& out) {
   const EtabsModel& model = out.model;
-  const std::map<int, kvq::exporter::RoomLoads> rooms = kvq::exporter::RoomLoadsById();
   out.file.Write(model.options.version != 0 ? L"\n$ SHELL OBJECT LOADS\n" : L"\n$ AREA OBJECT LOADS\n");
   const bool temperatures = TemperatureLoads();
   for (const EtabsArea& area : model.areas) {
     const std::wstring head = AreaHead(model, area);
     const bool floor = area.areaKind == kFloorArea;
     if (floor) {
-      const auto found = rooms.find(area.hostId);
-      const kvq::exporter::RoomLoads loads = found == rooms.end() ? kvq::exporter::RoomLoads{} : found->second;
+      const kvq::exporter::RoomLoads loads{area.floorDead, area.floorLive};
       if (loads.dead != 0 || area.faceDead != 0) {
         const double dead = loads.dead != 0 ? loads.dead + SlabSelfWeight(model, area) : 0.0;
         out.file.Print(L"%s  TYPE \"UNIFF\"  DIR \"GRAV\"  LC \"DEAD\"  FVAL %.6f\n", head.c_str(),

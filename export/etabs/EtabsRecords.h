@@ -133,6 +133,7 @@ struct EtabsArea {
   int roomIndex = 0;
   int hostId = 0;
   int hostFloor = 0;  // the natural floor whose room a floor area is (its custom loads are asked there)
+  float floorDead = 0, floorLive = 0;  // a floor area's floor loads, kN/m², by the slabs' one rule
   int number = 0;
   std::wstring readingName;
   std::wstring outputName;

@@ -200,6 +200,9 @@ void ReadSlabs(EtabsModel& model, const CPDataSS& store) {
     record.roomIndex = slab.numberOnFloor - 1;
     record.hostId = slab.hostEntityId;
     record.hostFloor = slab.floor;
+    const kvq::exporter::RoomLoads floorLoads = kvq::exporter::SlabFloorLoads(store, slab);
+    record.floorDead = floorLoads.dead;
+    record.floorLive = floorLoads.live;
     record.story = model.floorStory[slab.floor];
     record.tower = slab.tower;
     record.areaKind = kFloorArea;

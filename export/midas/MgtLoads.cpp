@@ -168,7 +168,11 @@ bool HasEdgePressure(const MidasModel& model, int code) {
 void WritePressures(MgtOutput& out, const LoadBlock& block, const std::vector<int>& stages) {
   const MidasModel& model = *out.job.model;
   const bool platePressures = model.options.floorLoadMode == 1;
-  if (block.staged && !HasEdgePressure(model, block.code) && !(platePressures && !model.plates.empty())) return;
+  // Plates of stair slabs carry their own loads whatever the mode: no member is handed them.
+  const bool ownPressures =
+      std::any_of(model.plates.begin(), model.plates.end(), [](const MidasPlate& plate) { return plate.ownLoads; });
+  if (block.staged && !HasEdgePressure(model, block.code) && !((platePressures || ownPressures) && !model.plates.empty()))
+    return;
   out.file.Write(L"\n*PRESSURE    ; Pressure Loads\n");
   for (const MidasWall& wall : model.edgeLoads) {
     const auto load = wall.edgeLoads.find(block.code);
@@ -189,13 +193,16 @@ void WritePressures(MgtOutput& out, const LoadBlock& block, const std::vector<in
                      wall->second.number, static_cast<double>(v[0]), static_cast<double>(v[1]),
                      static_cast<double>(v[2]), static_cast<double>(v[3]));
     }
-  if (!platePressures) return;
+  if (!platePressures && !ownPressures) return;
   for (const MidasPlate& plate : model.plates) {
+    if (!platePressures && !plate.ownLoads) continue;
     const float value = block.code == kDeadCase ? plate.deadLoad : plate.liveLoad;
     if (plate.thickness == 0 || std::fabs(value) < kSignificantPressure) continue;
     const std::wstring end = block.staged ? GroupEnd(block, stages, plate.stage) : std::wstring(L" ");
-    out.file.Print(L"     %d, PRES , PLATE, FACE, GZ, 0, 0, 0, YES, %.3f, 0, 0, 0, 0,%s\n", plate.number,
-                   static_cast<double>(value), end.c_str());
+    // A stair slab's pressure acts on its sloping area, as the calculation data put it, not on its
+    // projection.
+    out.file.Print(L"     %d, PRES , PLATE, FACE, GZ, 0, 0, 0, %s, %.3f, 0, 0, 0, 0,%s\n", plate.number,
+                   plate.ownLoads ? L"NO" : L"YES", static_cast<double>(value), end.c_str());
   }
 }
 

@@ -83,15 +83,15 @@ void AddSlabMaterial(MidasBuildContext& context, MidasModel& model, const CPSB& 
   context.materialCounter = number + 1;
 }
 
-MidasPlate PlateTemplate(const CPSB& slab, const std::map<int, RoomLoads>& rooms) {
+MidasPlate PlateTemplate(const CPDataSS& store, const CPSB& slab) {
   MidasPlate plate;
   plate.materialKey = slab.material != nullptr ? slab.material->id : 0;
   plate.thickness = slab.thickness;
   plate.kind = slab.numberOnFloor == 0 ? MidasPlateKind::kSpecialQuad : static_cast<MidasPlateKind>(slab.slabKind);
-  if (const auto room = rooms.find(slab.hostEntityId); slab.hostEntityId != 0 && room != rooms.end()) {
-    plate.deadLoad = -room->second.dead;
-    plate.liveLoad = -room->second.live;
-  }
+  const RoomLoads loads = kvq::exporter::SlabFloorLoads(store, slab);
+  plate.deadLoad = -loads.dead;
+  plate.liveLoad = -loads.live;
+  plate.ownLoads = loads.own && slab.floor != 0;
   plate.stage = MidasMemberStage(slab);
   return plate;
 }
@@ -220,11 +220,10 @@ void AddFloorPlates(MidasBuildContext& context, MidasModel& model, const CPDataS
     if (const int master = RigidFloorMaster(node); master > 1) model.diaphragms[master].insert(id);
   }
 
-  const std::map<int, RoomLoads> rooms = kvq::exporter::RoomLoadsById();
   for (const auto& [key, slab] : store.slabs) {
     if (slab.slabKind == 0) continue;
     AddSlabMaterial(context, model, slab);
-    const MidasPlate plate = PlateTemplate(slab, rooms);
+    const MidasPlate plate = PlateTemplate(store, slab);
     model.stages[plate.stage] = 1;
     if (model.options.floorLoadMode == 0 && slab.slabKind == kRigidSlab) continue;
     if (slab.slabKind == kRigidSlab || model.options.slabMeshMode != 1)

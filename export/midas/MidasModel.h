@@ -135,6 +135,7 @@ struct MidasPlate {
   MidasPlateKind kind = MidasPlateKind::kQuad;
   std::vector<int> nodes;            // three or four node keys
   float deadLoad = 0, liveLoad = 0;  // kN/m²
+  bool ownLoads = false;  // a stair slab's own loads, which no member is handed: written in every mode
   int stage = 0;
 };
 

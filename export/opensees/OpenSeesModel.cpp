@@ -1,6 +1,9 @@
 // Numbering the OpenSees nodes and elements, and the element end loads of the member loads.
 #include "export/opensees/OpenSeesModel.h"
 #include "export/common/MemberEndLoads.h"
+#include "export/common/OwnSlabNodalLoads.h"
+#include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -101,6 +104,13 @@ void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
     for (const ExportNodalLoad& load : node.loads)
       AddOpenSeesNodalLoad(model, load.caseCode, GetOrAddOpenSeesNode(id, exportModel, model), load.values);
   }
+  // The script holds no slabs: a stair slab's own loads go to its nodes that the elements hold.
+  const auto held = [&model](int node) { return model.nodeNumberOfExportNode.count(node) != 0; };
+  const OwnSlabNodalLoads stairs = OwnSlabLoadsAtNodes(exportModel, held);
+  for (const auto& [node, load] : stairs.loads)
+    AddOpenSeesNodalLoad(model, load.caseCode, GetOrAddOpenSeesNode(node, exportModel, model), load.values);
+  if (stairs.leftOut[0] != 0 || stairs.leftOut[1] != 0)
+    kvq::services::ReportProblem(kStrExportOwnSlabLoadsLeftOut, stairs.leftOut[0], stairs.leftOut[1]);
 }
 
 std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model) {

@@ -23,7 +23,14 @@ bool TakenAsAreaLoad(const ExportMemberLoad& load, const SapExportSettings& sett
 
 void AddSlabLoadsToFrames(SapModel& model, const ExportArea& slab, int area) {
   const SapExportSettings& s = model.settings;
-  if (s.floorLoadMode != 1) return;
+  if (s.floorLoadMode != 1) {
+    // No floor-load transfer hands a stair slab's own loads to the members around it: they stay on
+    // the slab (one on the base hands them straight to the ground).
+    if (slab.ownLoads == 0 || slab.floor == 0) return;
+    model.areaLoads.push_back({area, L"DEAD", static_cast<float>(slab.deadLoad * 0.001)});
+    model.areaLoads.push_back({area, L"LIVE", static_cast<float>(slab.liveLoad * 0.001)});
+    return;
+  }
   double dead = slab.deadLoad * 0.001;
   if (s.massSource == 0 && s.slabSelfWeight == 1) dead += slab.thickness * kSlabSelfWeight;
   model.areaLoadsToFrames.push_back({area, L"DEAD", static_cast<float>(dead)});

@@ -6,7 +6,6 @@
 #include "building/ModelRelationData.h"
 #include "generation/SlabLoads.h"
 #include "output/feadat/FeaWriter.h"
-#include "model/AnalysisHost.h"
 #include "model/CPLoad.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
@@ -125,7 +124,7 @@ class SlabPartWriter {
 
     std::map<int, std::vector<float>> spread;
     CollectSlabLineAndPointLoads(store_, slab_, spread);
-    const std::vector<std::pair<int, double>> cases = RoomCaseValues(room, spread);
+    const std::vector<std::pair<int, double>> cases = RoomCaseValues(spread);
     const kvq::output::SlabLoadOrientation orientation = kvq::output::SlabLoadOrientationOf(x_, y_, n_);
     for (auto [loadCase, value] : cases) {
       const auto elementValues = spread.find(loadCase);
@@ -170,24 +169,13 @@ class SlabPartWriter {
     }
   }
 
-  // The room's cases and their uniform values: dead, live and civil air defence per the room's load
-  // area (with the slab's self-weight when the host counts it), then the host's own cases of the room
-  // and the further cases of the spread loads. A slab without a room takes its own dead and live loads.
-  std::vector<std::pair<int, double>> RoomCaseValues(int room, const std::map<int, std::vector<float>>& spread) const {
-    std::vector<std::pair<int, double>> cases;
-    if (room <= 0) {
-      cases = {{1, slab_.deadPressure}, {2, slab_.livePressure}, {7, 0.0}};
-    } else {
-      const kvq::model::AnalysisHostAccess& host = kvq::model::AnalysisHost();
-      const kvq::model::RoomLoadSet loads = kvq::output::SlabRoomLoads(slab_);
-      const double factor = kvq::output::RoomAreaFactor(slab_);
-      double dead = loads.dead * factor;
-      // The self-weight is the slab's own, over the area it is meshed on: the room's load area does
-      // not scale it.
-      if (host.SlabSelfWeightSwitch() != 0) dead += CalcSlabSelfWeight(store_, slab_);
-      cases = {{1, dead}, {2, loads.live * factor}, {7, loads.airDefence * factor}};
-      for (const auto& [loadCase, value] : loads.custom) cases.emplace_back(loadCase, value);
-    }
+  // The uniform values of the cases the slab carries (dead, live and civil air defence, then the
+  // host's own cases of its room) and the further cases of the spread loads.
+  std::vector<std::pair<int, double>> RoomCaseValues(const std::map<int, std::vector<float>>& spread) const {
+    const SlabCarriedLoads carried = SlabCarriedLoadsOf(store_, slab_);
+    std::vector<std::pair<int, double>> cases{
+        {1, carried.dead + carried.selfWeight}, {2, carried.live}, {7, carried.airDefence}};
+    for (const auto& [loadCase, value] : carried.custom) cases.emplace_back(loadCase, value);
     for (const auto& [loadCase, values] : spread) {
       const bool listed =
           std::any_of(cases.begin(), cases.end(), [c = loadCase](const auto& e) { return e.first == c; });

@@ -17,6 +17,8 @@ constexpr unsigned int kStrExportMemberLoadDirection = 41816;
 constexpr unsigned int kStrExportMemberNoLength = 41817;
 constexpr unsigned int kStrExportArcChordLength = 41818;
 constexpr unsigned int kStrExportPolygonNotSplit = 41819;
+constexpr unsigned int kStrExportUnknownNode = 41820;
+constexpr unsigned int kStrExportOwnSlabLoadsLeftOut = 41821;
 // Where the export may write (41860-41869).
 constexpr unsigned int kStrExportFolderOutsideProject = 41860;
 constexpr unsigned int kStrExportFolderNotRemoved = 41861;

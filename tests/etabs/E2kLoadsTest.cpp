@@ -306,7 +306,7 @@ class E2kAreaLoadsTest : public E2kLoadsTest {
     Get()->ReadModel();
     model = kvqtest::TwoStoryE2kModel(1);
     model.materialByName[L"C30F"].density = 2.5;
-    model.areas = {Slab(L"S1", 1, 501, 0.5f), Slab(L"S2", 2, 502, 0)};
+    model.areas = {Slab(L"S1", 1, 501, 0.5f, 5, 2), Slab(L"S2", 2, 502, 0, 3, 0)};
     kvq::etabs::EtabsArea wall;
     wall.outputName = L"W1";
     wall.story = 1;
@@ -314,7 +314,8 @@ class E2kAreaLoadsTest : public E2kLoadsTest {
     wall.faceLoads[L"LIVE"] = 0.004f;
     model.areas.push_back(wall);
   }
-  static kvq::etabs::EtabsArea Slab(const wchar_t* name, int floor, int id, float faceLive) {
+  // A floor area with the floor loads its slab carries (its room's, as the reading gives them).
+  static kvq::etabs::EtabsArea Slab(const wchar_t* name, int floor, int id, float faceLive, float dead, float live) {
     kvq::etabs::EtabsArea slab;
     slab.outputName = name;
     slab.story = floor;
@@ -325,6 +326,8 @@ class E2kAreaLoadsTest : public E2kLoadsTest {
     slab.thickness = 120;
     slab.material = L"C30";
     slab.faceLive = faceLive;
+    slab.floorDead = dead;
+    slab.floorLive = live;
     return slab;
   }
   kvqtest::TempFolder folder{true};

@@ -1,5 +1,5 @@
-// The slab step of the extraction: the thinnest exported slab, the loads of the host rooms (holes
-// and slabs without a room left at 0), and the pieces of a meshed slab.
+// The slab step of the extraction: the thinnest exported slab, the floor loads the slabs carry (a
+// room's, or a stair slab's own), and the pieces of a meshed slab.
 #include "ExportFixture.h"
 #include "building/HostModel.h"
 #include "building/ModelReader.h"
@@ -28,31 +28,39 @@ void InstallRooms() {
   kvqhost::InstallBuildingModel(std::move(building), std::filesystem::current_path());
 }
 
-TEST(ExtractSlabLoadsTest, ThicknessRoomLoadsAndHostState) {
+// Slabs carry what the calculation data give them, by their number on their floor: a room's loads
+// (room 7 is the first of standard floor 1, room 8 the first of standard floor 2) over the room's
+// load area, and a slab without a room, a stair's flight, its own loads, marked as such. The 50 mm
+// slab's mesh has nodes on three of its four corners: its area is half the room's 36 m², so the
+// room's 5 and 2 kN/m² act on it doubled, their totals kept.
+TEST(ExtractSlabLoadsTest, ThicknessFloorLoadsAndHostState) {
   InstallRooms();
   ExportFixture fixture;
-  CPSB hole = *fixture.Store().slabs.Find(kSlab120);
-  hole.id = kFloorIds + 54;
-  hole.hostEntityId = 9;
-  fixture.Store().AddSlab(hole);
-  CPSB generated = hole;
-  generated.id = kFloorIds + 55;
-  generated.hostEntityId = 0;
-  fixture.Store().AddSlab(generated);
+  fixture.Store().slabs.Find(kSlab50)->numberOnFloor = 1;
+  CPSB& upper = *fixture.Store().slabs.Find(kSlab120);
+  upper.floor = 2;
+  upper.numberOnFloor = 1;
+  CPSB stair = *fixture.Store().slabs.Find(kSlab50);
+  stair.id = kFloorIds + 55;
+  stair.hostEntityId = 0;
+  stair.numberOnFloor = 0;
+  stair.mesh = nullptr;
+  stair.deadPressure = 6.0f;
+  stair.livePressure = 3.5f;
+  fixture.Store().AddSlab(stair);
   ExportModel model;
   ExtractSlabLoads(fixture.Store(), model);
   const struct {
     int id;
     float dead, live;
-    int isGenerated;
+    int isGenerated, own;
   } cases[] = {
-      {kSlab50, 5.0f, 2.0f, 0},         // 50 mm is thick enough
-      {kSlab120, 1.5f, 0.5f, 0},        // a room of the second standard floor
-      {kFloorIds + 54, 0.0f, 0.0f, 0},  // in a hole
-      {kFloorIds + 55, 0.0f, 0.0f, 1},  // without a host room
+      {kSlab50, 10.0f, 4.0f, 0, 0},        // 50 mm is thick enough; see below
+      {kSlab120, 1.5f, 0.5f, 0, 0},        // the first room of the second standard floor
+      {kFloorIds + 55, 6.0f, 3.5f, 1, 1},  // without a host room: its own loads
   };
   EXPECT_EQ(model.slabs.count(kThinSlab), 0u);  // 49 mm
-  ASSERT_EQ(model.slabs.size(), 4u);
+  ASSERT_EQ(model.slabs.size(), 3u);
   for (const auto& c : cases) {
     const ExportArea& slab = model.slabs.at(c.id);
     EXPECT_EQ(slab.areaKind, 1);
@@ -60,6 +68,7 @@ TEST(ExtractSlabLoadsTest, ThicknessRoomLoadsAndHostState) {
     EXPECT_FLOAT_EQ(slab.deadLoad, c.dead) << c.id;
     EXPECT_FLOAT_EQ(slab.liveLoad, c.live) << c.id;
     EXPECT_EQ(slab.generated, c.isGenerated) << c.id;
+    EXPECT_EQ(slab.ownLoads, c.own) << c.id;
     EXPECT_EQ(slab.slabValue, 1);
     EXPECT_EQ(slab.materialId, kConcreteC30);
     EXPECT_EQ(slab.nodeIds, (std::vector<int>{kFloorIds + 1, kFloorIds + 2, kFloorIds + 3, kFloorIds + 4})) << c.id;

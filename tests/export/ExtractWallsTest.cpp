@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -177,6 +178,21 @@ TEST_F(ExtractWallsTest, RegionsMembershipVerticesAndLoads) {
   EXPECT_EQ(column.points[1], (SpacePoint{3000, 6000, 0}));
   EXPECT_EQ(column.points[3], (SpacePoint{6000, 6000, 3000}));
   EXPECT_EQ(beam.points[0], (SpacePoint{3000, 6000, 1500}));
+}
+
+// A mesh vertex on a node the store does not hold is reported and left out of its region, never
+// placed at (0, 0, 0).
+TEST_F(ExtractWallsTest, AVertexOnAnUnknownNodeIsReportedAndLeftOut) {
+  fixture.Store().walls.Find(kWall)->mesh->points[3].nodeId = 999999;
+  kvqhost::ClearCommandLine();
+  Extract();
+  const ExportAreaPiece& column = model.walls.at(kWall).pieces.at(0);
+  EXPECT_EQ(column.nodeIds, (std::vector<int>{kFixedWithoutRecord, 0, 0}));
+  ASSERT_EQ(column.points.size(), 3u);
+  for (const SpacePoint& p : column.points) EXPECT_FALSE(p.x == 0 && p.y == 0 && p.z == 0);
+  const auto& lines = kvqhost::CommandLineLines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::wstring& line) { return line.find(L"999999") != std::wstring::npos; }));
 }
 
 // A beam represented by a wall panel carries the panel with the beam's stiffness factor; a beam

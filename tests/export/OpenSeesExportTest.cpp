@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "export/common/Export.h"
+#include "export/common/OwnSlabNodalLoads.h"
 #include "export/opensees/OpenSees.h"
 #include "host/CommandFunc.h"
 #include "host/Project.h"
@@ -89,6 +90,10 @@ std::map<int, double> ExportedVerticalLoads() {
   for (const auto& [id, node] : model.nodes)
     if (node.forcedMaster >= 0)
       for (const auto& load : node.loads) totals[load.caseCode] += load.values[2];
+  // The slabs that carry their own loads hand them to their nodes (the engineer's check compares
+  // their totals with fea.dat).
+  for (const auto& [node, load] : kvq::exporter::OwnSlabLoadsAtNodes(model, [](int) { return true; }).loads)
+    totals[load.caseCode] += load.values[2];
   return totals;
 }
 

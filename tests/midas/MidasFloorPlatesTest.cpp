@@ -249,7 +249,9 @@ TEST(MidasFloorPlates, LinkPartnersGiveRigidBeamsAndRigidFloorsGroupTheirSlaves)
   kvqSetPvel(606, 0);
 }
 
-TEST(MidasFloorPlates, PlatesCarryTheirRoomsLoadsAndAHoleRoomGivesNone) {
+// A plate carries what its slab carries: the slab numbered first on its floor its room's loads, a
+// slab without a room (a stair's flight) its own.
+TEST(MidasFloorPlates, PlatesCarryTheirRoomsLoadsOrTheSlabsOwn) {
   kvqtest::TempFolder project;
   kvqhost::BuildingModel building;
   building.projectName = L"demo";
@@ -261,21 +263,21 @@ TEST(MidasFloorPlates, PlatesCarryTheirRoomsLoadsAndAHoleRoomGivesNone) {
   room.dead = 5.5;
   room.live = 2;
   floor.rooms.push_back(room);
-  room.id = 502;
-  room.hole = true;
-  room.dead = 9;
-  floor.rooms.push_back(room);
   building.standardFloors.push_back(floor);
   kvqhost::InstallBuildingModel(std::move(building), project.path());
 
-  for (const auto& [host, dead, live] : {std::tuple{501, -5.5f, -2.0f}, std::tuple{502, 0.0f, 0.0f}}) {
+  for (const auto& [number, dead, live] : {std::tuple{1, -5.5f, -2.0f}, std::tuple{0, -6.0f, -3.5f}}) {
     kvqtest::AnalysisStoreBuilder builder;
-    OutlineSlab(builder, {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}).hostEntityId = host;
+    CPSB& slab = OutlineSlab(builder, {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
+    slab.hostEntityId = number == 1 ? 501 : 0;
+    slab.numberOnFloor = number;
+    slab.deadPressure = 6.0f;
+    slab.livePressure = 3.5f;
     MidasBuildContext context;
     const MidasModel model = Build(builder, {.slabMeshMode = 0}, context);
     ASSERT_FALSE(model.plates.empty());
-    EXPECT_EQ(model.plates[0].deadLoad, dead) << host;
-    EXPECT_EQ(model.plates[0].liveLoad, live) << host;
+    EXPECT_EQ(model.plates[0].deadLoad, dead) << number;
+    EXPECT_EQ(model.plates[0].liveLoad, live) << number;
   }
   std::string error;
   kvqhost::CloseBuildingModel(error);
