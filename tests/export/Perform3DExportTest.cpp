@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 using kvq::exporter::ExportStatus;
 
 constexpr char kFolder[] = "PERFORM-3D\xE6\x96\x87\xE4\xBB\xB6";  // PERFORM-3D文件
-constexpr wchar_t kNotWritten[] = L"打开文件出错！";
+constexpr wchar_t kPerform3dNotWritten[] = L"打开文件出错！";
 
 // Every file of a folder tree, by its path inside it, in path order, with its bytes.
 std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
@@ -121,9 +121,10 @@ TEST_F(Perform3DExport, TheFixturesFolderPassesTheCheckerWithItsDeadLoadsInBalan
   EXPECT_NEAR(dead[2], 90000 - 60000 - 60000, 2.0);
   ASSERT_EQ(check.sums.count("JdLiveLoad"), 1u) << check.output;
   EXPECT_NEAR(check.sums.at("JdLiveLoad")[2], 30000 - 6000, 2.0);
-  // The floor-1 master's rotational value: the loaded corner's mass 2.5 times its 4242.6 mm.
+  // The floor-1 master's rotational value: the loaded corner's mass 2.5 times its 4243.3 mm (the
+  // master's 3000.7 lies at 3001).
   ASSERT_EQ(check.sums.count("JdMass"), 1u) << check.output;
-  EXPECT_EQ(check.sums.at("JdMass")[3], 10607);
+  EXPECT_EQ(check.sums.at("JdMass")[3], 10608);
 }
 
 TEST_F(Perform3DExport, ARerunLeavesNothingOfTheRunBeforeAndWritesTheSameBytes) {
@@ -153,7 +154,7 @@ TEST_F(Perform3DExport, AFolderThatCannotBeMadeFailsTheRunWithTheMessage) {
   EXPECT_EQ(ExportPerform3D(context), ExportStatus::kFailed);
   std::vector<std::wstring> texts;
   for (const auto& box : kvqhost::MessageBoxes()) texts.push_back(box.text);
-  EXPECT_EQ(texts, std::vector<std::wstring>{kNotWritten});
+  EXPECT_EQ(texts, std::vector<std::wstring>{kPerform3dNotWritten});
   EXPECT_EQ(context.perform3dModel, nullptr);
   EXPECT_EQ(kvqtest::ReadBytes(kFolder), "a file where the folder goes");
 }
