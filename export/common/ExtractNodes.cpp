@@ -102,6 +102,7 @@ ExportNode NodeRecord(const CPJD& node, const CPDataSS& store, const ExportModel
   record.storedY = node.y;
   record.storedZ = node.z;
   record.floor = node.floor;
+  record.tower = node.tower;
   record.id = node.id;
   record.master = node.rigidFloor;
   record.forcedMaster = node.masterCode == kUnsetForcedMaster ? 0 : node.masterCode;

@@ -176,6 +176,7 @@ void PrepareSapModel(const ExportModel& exportModel, SapModel& model) {
                            firstFloor.slabRebar,          firstFloor.braceRebar,       firstFloor.columnStirrupRebar,
                            firstFloor.beamStirrupRebar,   firstFloor.braceStirrupRebar};
   model.liveLoadMassFactor = exportModel.parameters.liveMassFactor;
+  model.slabUnitWeight = exportModel.parameters.concreteUnitWeight;
   model.planExtent = {-1e7f, -1e7f, 1e7f, 1e7f};
   model.storyLevels.clear();
   for (const auto& [number, floor] : exportModel.floors) {
