@@ -105,8 +105,8 @@ std::optional<Point3f> StoreNodePosition(const CPDataSS& store, int32_t id);
 
 // The coordinates of a node record; 0, 0, 0 for none.
 std::array<float, 3> ExportNodeXyz(const ExportNode* node);
-// End offsets x, y, z at I, then at J, truncated to whole millimetres.
-std::array<int, 6> TruncatedEndOffsets(const std::array<float, 3>& endI, const std::array<float, 3>& endJ);
+// End offsets x, y, z at I, then at J, to the nearest whole millimetre.
+std::array<int, 6> RoundedEndOffsets(const std::array<float, 3>& endI, const std::array<float, 3>& endJ);
 
 // One wall panel from an analysis wall: identity, stage, plan length, height span, corners (their
 // coordinates from the model's nodes, never added), net area (a wall without area beside its

@@ -58,6 +58,7 @@ struct ParameterList {
 // analysis parameter n. Fields noted "− base" hold the parameter less its first coded value.
 struct ExportParameters {
   int slabSelfWeight = 0;  // the host's switch for the automatic self weight of cast-in-place slabs
+  float concreteUnitWeight = 0;  // P 801, kN/m³: the unit weight the slabs' self weight is computed with
   float param605 = 0;
   float param637 = 0;
   ParameterWord param803;
@@ -166,6 +167,7 @@ using LinkProperties = std::array<std::array<float, 6>, 7>;
 
 struct ExportNode {
   int floor = 0;
+  int tower = 0;
   int id = 0;  // floor × 1,000,000 + running number
   float x = 0, y = 0, z = 0;  // whole millimetres
   float storedX = 0, storedY = 0, storedZ = 0;

@@ -121,7 +121,7 @@ void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar&
   bar.GetLocalAxes(record.axes.axis[0], record.axes.axis[1], record.axes.axis[2]);
   record.length = bar.Length(0);
   record.generated = bar.HasNoHostEntity() ? 1 : 0;
-  record.endOffsets = TruncatedEndOffsets(bar.endOffsetI, bar.endOffsetJ);
+  record.endOffsets = RoundedEndOffsets(bar.endOffsetI, bar.endOffsetJ);
   record.rotationAngle = bar.angle;
   record.releaseI = bar.endCodeI;
   record.releaseJ = bar.endCodeJ;

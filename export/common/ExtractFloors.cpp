@@ -3,6 +3,7 @@
 #include "building/LayerParameterPlaces.h"
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
+#include "export/common/CoordinateRounding.h"
 #include "export/common/ExportExtraction.h"
 #include "export/common/ExportNaming.h"
 #include "model/DataStore.h"
@@ -79,7 +80,7 @@ void ExtractFloorTable(const CPDataSS& store, ExportModel& model) {
     ExportFloor floor;
     floor.floorNo = n;
     floor.height = host.naturalHeights[at];
-    floor.baseElevation = static_cast<int>(host.baseElevations[at] * 1000.0);
+    floor.baseElevation = NearestMillimetreInt(host.baseElevations[at] * 1000.0);
     model.floors.try_emplace(n, floor);
   }
 }

@@ -1,5 +1,6 @@
 // The node records of the export model: position, mass, support, loads, support axes, springs,
 // prescribed displacements and link definitions.
+#include "export/common/CoordinateRounding.h"
 #include "export/common/ExportExtraction.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
@@ -96,13 +97,14 @@ void SetSpringLink(const CPJD& node, const CPDataSS& store, ExportNode& record) 
 ExportNode NodeRecord(const CPJD& node, const CPDataSS& store, const ExportModel& model) {
   ExportNode record;
   const Point3f at = store.GetNodeCoord(node.id);
-  record.x = std::trunc(at.x);
-  record.y = std::trunc(at.y);
-  record.z = std::trunc(at.z);
+  record.x = static_cast<float>(NearestMillimetre(at.x));
+  record.y = static_cast<float>(NearestMillimetre(at.y));
+  record.z = static_cast<float>(NearestMillimetre(at.z));
   record.storedX = node.x;
   record.storedY = node.y;
   record.storedZ = node.z;
   record.floor = node.floor;
+  record.tower = node.tower;
   record.id = node.id;
   record.master = node.rigidFloor;
   record.forcedMaster = node.masterCode == kUnsetForcedMaster ? 0 : node.masterCode;

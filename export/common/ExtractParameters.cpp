@@ -33,6 +33,7 @@ std::array<float, 3> DampingRatios(int dampingMode) {
 void ExtractParameters(ExportModel& model) {
   ExportParameters& p = model.parameters;
   kvqGetLbzz(&p.slabSelfWeight);
+  p.concreteUnitWeight = Float(801);
   p.param605 = Float(605);
   p.param637 = Float(637);
   p.param803 = Word(803);

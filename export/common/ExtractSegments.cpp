@@ -32,7 +32,7 @@ void FillSegment(const ExportModel& model, const Element& element, ExportSegment
   segment.rigidLengthJ = element.auxB * kMetresToMm;
   segment.releaseI = element.endCodeI;
   segment.releaseJ = element.endCodeJ;
-  segment.endOffsets = TruncatedEndOffsets(element.offsetI, element.offsetJ);
+  segment.endOffsets = RoundedEndOffsets(element.offsetI, element.offsetJ);
   AppendMemberLoads(element.lineLoads, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, segment.memberLoads);
 }
 

@@ -1,6 +1,7 @@
 // Load-case codes of the export model and the conversion of analysis line loads into member-load
 // records.
 #include "export/common/ExportExtraction.h"
+#include "export/common/CoordinateRounding.h"
 #include "model/CPLoad.h"
 
 #include <cmath>
@@ -81,11 +82,11 @@ std::array<float, 3> ExportNodeXyz(const ExportNode* node) {
   return node ? std::array<float, 3>{node->x, node->y, node->z} : std::array<float, 3>{};
 }
 
-std::array<int, 6> TruncatedEndOffsets(const std::array<float, 3>& endI, const std::array<float, 3>& endJ) {
+std::array<int, 6> RoundedEndOffsets(const std::array<float, 3>& endI, const std::array<float, 3>& endJ) {
   std::array<int, 6> offsets{};
   for (std::size_t k = 0; k < 3; ++k) {
-    offsets[k] = static_cast<int>(endI[k]);
-    offsets[k + 3] = static_cast<int>(endJ[k]);
+    offsets[k] = NearestMillimetreInt(endI[k]);
+    offsets[k + 3] = NearestMillimetreInt(endJ[k]);
   }
   return offsets;
 }

@@ -97,9 +97,12 @@ void ReadMaterials(EtabsModel& model, const CPDataSS& store) {
     model.materials.push_back(material);
   }
 
+  // The slabs' concrete weighs only where nothing else carries the slabs' weight: ETABS computes the
+  // masses, the host counts slab self weight, and the floor loads stay on the slabs. With the floor
+  // loads carried to the beams and walls those already hold the slabs' weight.
   int hostAddsSlabWeight = 0;
   kvqGetLbzz(&hostAddsSlabWeight);
-  const bool withMass = model.options.massSource == 1 && hostAddsSlabWeight == 1;
+  const bool withMass = model.options.massSource == 1 && hostAddsSlabWeight == 1 && model.options.floorLoadMode == 1;
   std::map<std::wstring, EtabsMaterial> slabMaterials;  // by name, the first of a name
   for (const auto& [id, slab] : store.slabs) {
     if (slab.material == nullptr) continue;

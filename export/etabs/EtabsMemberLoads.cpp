@@ -28,10 +28,17 @@ const wchar_t* TypeWord(int form) {
   }
 }
 
-const wchar_t* DirectionWord(int direction, bool column) {
-  switch (direction) {
+// A load of direction 2 is vertical: it acts in the gravity direction, except a column's load held
+// along the column's own axes (its local-axis flag set), which stays on the local axis 2.
+bool InGravityDirection(const CPLoadLn& load, bool column) {
+  return load.direction == 2 && (!column || load.coordFlag == 0);
+}
+
+const wchar_t* DirectionWord(const CPLoadLn& load, bool column) {
+  if (InGravityDirection(load, column)) return L"GRAV";
+  switch (load.direction) {
     case 1: return L"1";
-    case 2: return column ? L"2" : L"GRAV";
+    case 2: return L"2";
     case 3: return L"3";
     default: return L"";
   }
@@ -54,9 +61,10 @@ LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column) {
       p = std::min(t > 0 ? t * 1000.0f / length : -t, 1.0f);
       value = load.direction == 2 ? -v : v;
     } else {
+      // Counted from the column's other end, with the sign turned round: a gravity load as a
+      // beam's is (downward in the store, positive along GRAV), a local one along the column's axes.
       p = t > 0 ? 1.0f - t * 1000.0f / length : 1.0f + t;
-      // The sign of a vertical load follows its axes as the store holds them.
-      value = load.direction == 2 && load.coordFlag == 0 ? v : -v;
+      value = -v;
     }
     if (p == 0.0f) p = 0.0f;  // no "-0" from a start position of 0
     if (IsMoment(load.distribution)) value *= 1000.0f;
@@ -102,7 +110,7 @@ void ConvertMemberLoads(const EtabsModel& model, int kind, const kvq::model::Lin
     } else {
       record.distribution = L"TRAP";
     }
-    record.direction = DirectionWord(load->direction, column);
+    record.direction = DirectionWord(*load, column);
     target.push_back(std::move(record));
   }
 }

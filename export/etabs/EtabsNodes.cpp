@@ -4,6 +4,7 @@
 #include "export/etabs/EtabsNodes.h"
 
 #include "building/Parameters.h"
+#include "export/common/CoordinateRounding.h"
 #include "export/etabs/EtabsLoadNames.h"
 #include "export/etabs/EtabsReading.h"
 #include "model/CPLoad.h"
@@ -57,13 +58,13 @@ void StretchFloors(EtabsModel& model, const CPDataSS& store) {
   const int top = model.floors.rbegin()->first;
   if (top >= 1 && model.floors.count(top - 1) != 0 && model.floors[top].elevation < zmax) {
     const int below = model.floors[top - 1].elevation;
-    model.floors[top].height = static_cast<int>(std::trunc(zmax - static_cast<float>(below)));
+    model.floors[top].height = kvq::exporter::NearestMillimetreInt(zmax - static_cast<float>(below));
     model.floors[top].elevation = below + model.floors[top].height;
   }
   if (model.floors.count(0) != 0 && static_cast<float>(model.floors[0].elevation) > zmin) {
-    model.floors[0].elevation = static_cast<int>(std::trunc(zmin));
+    model.floors[0].elevation = kvq::exporter::NearestMillimetreInt(zmin);
     if (model.floors.count(1) != 0)
-      model.floors[1].height = static_cast<int>(std::trunc(static_cast<float>(model.floors[1].elevation) - zmin));
+      model.floors[1].height = kvq::exporter::NearestMillimetreInt(static_cast<float>(model.floors[1].elevation) - zmin);
   }
 }
 
@@ -90,7 +91,7 @@ void AddNodalLoads(const EtabsModel& model, const CPJD& node, NodeRec& rec) {
 
 // Moves the node to the story whose level it lies at or under, with its depth below that level.
 void PlaceOnStory(const EtabsModel& model, NodeRec& rec) {
-  int v = static_cast<int>(std::trunc(static_cast<float>(Elevation(model, rec.floor)) - rec.z));
+  int v = kvq::exporter::NearestMillimetreInt(static_cast<float>(Elevation(model, rec.floor)) - rec.z);
   if (v < -kOnLevel) {
     rec.storyOffset = static_cast<float>(Elevation(model, rec.floor)) - rec.z;
     for (int above = rec.floor + 1; above <= model.StoryCount(); ++above) {

@@ -1,5 +1,6 @@
 // The nodes the objects of the ETABS model use, and their ETABS points.
 #include "export/etabs/EtabsReading.h"
+#include "export/common/CoordinateRounding.h"
 #include "model/BeamElement.h"
 #include "model/Brace.h"
 #include "model/Column.h"
@@ -20,9 +21,6 @@ void Use(EtabsModel& model, int id) {
   const auto node = model.allNodes.find(id);
   if (node != model.allNodes.end()) model.usedNodes.try_emplace(id, node->second);
 }
-
-// Whole millimetres, halves up on either side of 0.
-int RoundedMm(float value) { return static_cast<int>(std::floor(static_cast<double>(value) + 0.5)); }
 
 }  // namespace
 
@@ -61,7 +59,7 @@ void ReadUsedNodes(EtabsModel& model, const CPDataSS& store) {
 }
 
 void AddPoint(EtabsModel& model, NodeRec& node) {
-  EtabsPointKey key{RoundedMm(node.x), RoundedMm(node.y), static_cast<int>(std::trunc(node.storyOffset))};
+  EtabsPointKey key{kvq::exporter::NearestMillimetreInt(node.x), kvq::exporter::NearestMillimetreInt(node.y), kvq::exporter::NearestMillimetreInt(node.storyOffset)};
   const auto story = model.floors.find(node.floor);
   if (story != model.floors.end() && node.floor >= 1 && key.dz != 0 && key.dz == story->second.height) {
     node.floor -= 1;

@@ -1,5 +1,6 @@
 // The stories of the ETABS model: the host's floors with their towers, put in rising order.
 #include "building/ModelRelationData.h"
+#include "export/common/CoordinateRounding.h"
 #include "export/etabs/EtabsReading.h"
 #include "model/DataStore.h"
 #include "specrecords/SpecialDefinitions.h"
@@ -88,9 +89,9 @@ void ReadStories(EtabsModel& model, const CPDataSS& store) {
     if (i >= 1) {
       const auto [height, bottom] = HostFloor(host, i);
       story.height = height;
-      story.elevation = static_cast<int>(std::trunc(bottom * 1000.0 + height));
+      story.elevation = kvq::exporter::NearestMillimetreInt(bottom * 1000.0 + height);
     } else {
-      story.elevation = static_cast<int>(std::trunc(HostFloor(host, 1).second * 1000.0));
+      story.elevation = kvq::exporter::NearestMillimetreInt(HostFloor(host, 1).second * 1000.0);
     }
     story.towers = TowersOfFloor(std::max(i, 1));
     model.floors[i] = story;

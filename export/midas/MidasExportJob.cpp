@@ -1,9 +1,11 @@
 // One MIDAS Gen conversion: the build, then the file.
 #include "export/midas/MidasExportJob.h"
 
+#include "building/KvqLoads.h"
 #include "export/common/ExportText.h"
 #include "export/midas/MgtWriter.h"
 #include "resources/strings/MidasStringIds.h"
+#include "model/DataStore.h"
 #include "services/ProblemReport.h"
 
 #include <cmath>
@@ -20,8 +22,24 @@ std::wstring MidasScaledSectionKey(int sectionKey, float factor) {
   return kvq::exporter::FormatExportLine({}, L"%d+%.2f", sectionKey, static_cast<double>(factor));
 }
 
+namespace {
+
+// The host's user load cases (numbered above 10000), which the file has no case for: each is told.
+void ReportUserCasesLeftOut(const CPDataSS& store) {
+  constexpr int kLastHostCase = 10000;
+  for (const int kind : store.loads.usedCases) {
+    if (kind <= kLastHostCase) continue;
+    CString name;
+    kvqGetLoadGkByType(kind, &name, nullptr, nullptr, nullptr);
+    kvq::services::ReportProblem(kStrMidasUserCaseLeftOut, name.GetString(), kind);
+  }
+}
+
+}  // namespace
+
 bool RunMidasExport(MidasExportJob& job, const CPDataSS& store) {
   FillMidasModel(job, store);
+  ReportUserCasesLeftOut(store);
   return WriteMgtFile(job);
 }
 

@@ -104,14 +104,11 @@ void RegisterSection(MidasBuildContext& context, MidasModel& model, const CPBar&
   model.scaledSections.emplace(scaledKey, std::move(section));
 }
 
-// The line's kind, special material, keys and end nodes; false when its ends lie too close
-// together to make an element.
-bool StartLine(MidasBuildContext& context, MidasModel& model, const LineSource& source, MidasLine& line) {
+// The line's kind, keys and end nodes; false when its ends lie too close together to make an
+// element. A member the model generated (no host number) takes its own material as any other: its
+// self weight is left to MIDAS, which computes it from the material.
+bool StartLine(const MidasModel& model, const LineSource& source, MidasLine& line) {
   line.kind = static_cast<int>(source.word);
-  if (source.member.numberOnFloor == 0 && source.member.material != nullptr) {
-    line.specialMaterial = true;
-    AddSpecialMaterial(context, *source.member.material, model);
-  }
   line.materialKey = source.member.material != nullptr ? source.member.material->id : 0;
   line.sectionKey = SectionKey(source.member);
   line.nodeI = source.nodeI;
@@ -193,7 +190,7 @@ void AddBeamElement(MidasBuildContext& context, MidasModel& model, const CPDataS
                           element.lineLoads,
                           beam.stiffAmplify};
   MidasLine line;
-  if (!StartLine(context, model, source, line)) return;
+  if (!StartLine(model, source, line)) return;
   const MidasSection section = ConvertedSection(context, beam, MidasMemberWord::kBeam);
   const bool keepOwn = model.options.wallsAsWallElements == 1 && KeepsOwnMaterialWhenRigid(section);
   NumberLine(context, model, source, keepOwn, line);
@@ -206,7 +203,7 @@ void AddBeamElement(MidasBuildContext& context, MidasModel& model, const CPDataS
 void AddBarLine(MidasBuildContext& context, MidasModel& model, const LineSource& source) {
   RegisterSection(context, model, source.member, ConvertedSection(context, source.member, source.word), 1.0f);
   MidasLine line;
-  if (!StartLine(context, model, source, line)) return;
+  if (!StartLine(model, source, line)) return;
   NumberLine(context, model, source, false, line);
   RegisterLine(context, model, source, line);
 }

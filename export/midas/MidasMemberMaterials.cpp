@@ -1,5 +1,5 @@
-// The materials only some members and slabs need: the weightless concrete of members and slabs
-// without a host number, the slab concrete, the materials of equivalent general sections, and the
+// The materials only some members and slabs need: the weightless concrete of slabs without a host
+// number, the slab concrete, the materials of equivalent general sections, and the
 // reduced-stiffness concretes of wall beams.
 #include "building/Parameters.h"
 #include "export/common/ExportText.h"

@@ -14,7 +14,7 @@ namespace kvq::midas {
 // The construction stage of a member, wall or slab: its own, or its floor when that is 0.
 int MidasMemberStage(const CPGJ& member);
 
-// The weightless concrete "C%.0fS" of members without a host number, keyed by the store material.
+// The weightless concrete "C%.0fS" of slabs without a host number, keyed by the store material.
 const MidasMaterial* AddSpecialMaterial(MidasBuildContext& context, const CPMat& material, MidasModel& model);
 // The slab concrete "C%.0fF" (unit weight: the concrete's, analysis parameter 801), keyed by the
 // store material.

@@ -223,6 +223,14 @@ void AdjustLayeredBeams(MidasBuildContext& context, const CPDataSS& store, Midas
 
 }  // namespace
 
+bool SillInWallBeam(const CPDataSS& store, const CPWA& wall) {
+  for (const auto& [key, record] : store.wallBeams)
+    if (record.sourceKey == 0 && !record.nodes.empty() && FirstId(record.firstWalls) == wall.id &&
+        Qualifies(store, record))
+      return true;
+  return false;
+}
+
 void AddWallBeams(MidasBuildContext& context, const CPDataSS& store, MidasModel& model) {
   for (const auto& [key, record] : store.wallBeams)
     if (record.sourceKey == 0 && Qualifies(store, record)) AddWallBeamElement(context, store, model, record, key);

@@ -1,6 +1,6 @@
 // Walls as MIDAS wall elements: a straight vertical rectangular wall is one element, or the two
-// pieces beside its opening (the part above the opening is a wall beam); any other wall, and every
-// wall in plate mode, is the plates of its mesh.
+// pieces beside its opening (the part above the opening is a wall beam) and the sill below it when
+// no wall beam holds that; any other wall, and every wall in plate mode, is the plates of its mesh.
 #include "export/midas/MidasMembers.h"
 #include "export/midas/MidasNodes.h"
 #include "export/midas/MidasWalls.h"
@@ -186,6 +186,25 @@ void MakeRightWallPiece(MidasBuildContext& context, const CPDataSS& store, Midas
   MakePiece(context, store, model, wall, loads, false);
 }
 
+void MakeSillWallPiece(MidasBuildContext& context, const CPDataSS& store, MidasModel& model, const CPWA& wall) {
+  if (wall.openingSill <= kNoWidth || SillInWallBeam(store, wall)) return;
+  const Corners c = CornersOf(store, wall);
+  const double bottomLength = Distance(c.b1, c.b2);
+  if (bottomLength < kShortestEdge) return;
+  const Point3f start = Along(c.b1, c.b2, wall.openingStart, bottomLength);
+  const Point3f end = Along(c.b1, c.b2, wall.openingStart + wall.openingWidth, bottomLength);
+  const auto raised = [&wall](Point3f p) {
+    p.z += static_cast<float>(wall.openingSill);
+    return p;
+  };
+  const std::array<Point3f, 4> shape{start, end, raised(end), raised(start)};
+  if (!CoplanarRectangle(shape)) return;
+  std::array<int, 4> nodes{};
+  for (std::size_t k = 0; k < 4; ++k) nodes[k] = NodeAt(context, model, shape[k], wall);
+  if (nodes[0] == nodes[1] || nodes[1] == nodes[2]) return;
+  AddWallElement(context, model, wall, context.elementCounter++, nodes, {});
+}
+
 void MakeWallElements(MidasBuildContext& context, const CPDataSS& store, MidasModel& model, const CPWA& wall,
                       const WallTopLoads& loads) {
   const Corners c = CornersOf(store, wall);
@@ -204,6 +223,7 @@ void MakeWallElements(MidasBuildContext& context, const CPDataSS& store, MidasMo
     if (wall.openingStart > kNoWidth) MakeLeftWallPiece(context, store, model, wall, loads);
     if (wall.PlanLength() - wall.openingStart - wall.openingWidth > kNoWidth)
       MakeRightWallPiece(context, store, model, wall, loads);
+    MakeSillWallPiece(context, store, model, wall);
     return;
   }
   AddWallElement(context, model, wall, context.elementCounter++, corners, loads);

@@ -57,6 +57,12 @@ void MakeLeftWallPiece(MidasBuildContext& context, const CPDataSS& store, MidasM
                        const WallTopLoads& loads);
 void MakeRightWallPiece(MidasBuildContext& context, const CPDataSS& store, MidasModel& model, const CPWA& wall,
                         const WallTopLoads& loads);
+// The piece below the opening when no wall beam holds it (a sill on the lowest storey, or over no
+// wall): one wall element from the wall's bottom up to the opening, so that its weight stays in.
+void MakeSillWallPiece(MidasBuildContext& context, const CPDataSS& store, MidasModel& model, const CPWA& wall);
+// Whether a wall beam element (a primary record that qualifies and has nodes) holds the wall's sill:
+// the beam over the opening of the wall below reaches up to the opening of the wall above it.
+bool SillInWallBeam(const CPDataSS& store, const CPWA& wall);
 
 // Geometry tests of wall corners (mm).
 bool ArePointsCoplanar(const std::array<Point3f, 4>& points);

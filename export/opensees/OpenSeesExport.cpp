@@ -44,7 +44,9 @@ ExportStatus ExportOpenSees(ExportContext& context) {
   ResetOpenSeesNumbering(model);
   AddOpenSeesElements(*context.model, model);
   AddOpenSeesNodeData(*context.model, model);
-  // The script holds the bars only: the walls and slabs it leaves out are told, with their counts.
+  // The script holds the bars only: the walls and slabs it leaves out are told, with their counts,
+  // and what it cannot hold of the loads, per case in kN, after the script is written.
+  AddOpenSeesAreaLoadsLeftOut(*context.model, model);
   if (!context.model->walls.empty() || !context.model->slabs.empty())
     kvq::services::ReportProblem(kStrOpenSeesAreasLeftOut, static_cast<int>(context.model->walls.size()),
                                  static_cast<int>(context.model->slabs.size()));
@@ -53,7 +55,9 @@ ExportStatus ExportOpenSees(ExportContext& context) {
   const std::wstring path = GetExportPath(context, static_cast<int>(ExportOutput::kOpenSees));
   ExportTextFile script(kvq::ToFsPath(path));
   WriteOpenSeesScript(model, script);
-  const bool written = script.Commit() && WriteOpenSeesLauncher(path);
+  const bool written = script.Commit() && WriteOpenSeesLauncher(path) &&
+                       ReportLeftOutLoads(model.leftOutLoads, *context.model, L"OpenSEES",
+                                          LeftOutLoadsFile(kvq::ToFsPath(path).parent_path()));
   context.openSeesModel.reset();
   AfxMessageBox(LoadResString(written ? kStrOpenSeesWritten : kStrOpenSeesFileError), MB_OK);
   return written ? ExportStatus::kWritten : ExportStatus::kFailed;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kDeadCase = 0;
 constexpr int kLiveCase = 1;
-constexpr int kSelfWeightLoad = 2;  // the load type of self weight (origin 3)
 
 const ExportBar* ParentBar(const ExportSegment& segment, const ExportModel& exportModel) {
   switch (segment.barKind) {
@@ -74,10 +73,13 @@ int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportMo
   element.E = material->elasticModulus;
   element.G = material->elasticModulus / ((material->poissonRatio + 1.0f) * 2.0f);
 
+  // Self weight among them: the script's elements have no weight of their own.
   for (const ExportMemberLoad& load : segment.memberLoads) {
-    if (load.loadType == kSelfWeightLoad) continue;
     const auto ends = MemberLoadEndLoads(load, segment.length, bar->axes, segment.id);
-    if (!ends) continue;
+    if (!ends || (load.caseCode != kDeadCase && load.caseCode != kLiveCase)) {
+      AddMemberLoadForces({load}, model.leftOutLoads);
+      continue;
+    }
     AddOpenSeesNodalLoad(model, load.caseCode, element.iNode, ends->atI);
     AddOpenSeesNodalLoad(model, load.caseCode, element.jNode, ends->atJ);
   }
@@ -87,12 +89,21 @@ int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportMo
 
 void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model) {
   for (const auto* segments : {&exportModel.beamSegments, &exportModel.columnSegments, &exportModel.braceSegments})
-    for (const auto& [id, segment] : *segments) AddOpenSeesElement(segment, exportModel, model);
+    for (const auto& [id, segment] : *segments)
+      if (AddOpenSeesElement(segment, exportModel, model) == 0) AddMemberLoadForces(segment.memberLoads, model.leftOutLoads);
+}
+
+void AddOpenSeesAreaLoadsLeftOut(const ExportModel& exportModel, OpenSeesModel& model) {
+  for (const auto& [id, wall] : exportModel.walls) AddMemberLoadForces(wall.memberLoads, model.leftOutLoads);
+  AddOwnSlabLoadForces(exportModel, model.leftOutLoads);
 }
 
 void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
   for (const auto& [id, node] : exportModel.nodes) {
-    if (node.forcedMaster < 0) continue;
+    if (node.forcedMaster < 0) {
+      for (const ExportNodalLoad& load : node.loads) AddNodalLoadForce(load, model.leftOutLoads);
+      continue;
+    }
     if (node.master >= 1 && model.nodeNumberOfExportNode.count(id) != 0) {
       const int master = GetOrAddOpenSeesNode(node.master, exportModel, model);
       if (master != 0) model.diaphragms[master].push_back(GetOrAddOpenSeesNode(id, exportModel, model));
@@ -101,8 +112,12 @@ void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
     // A first mass other than 0, a NaN included, gives the node a mass line.
     if (!node.masses.empty() && !(node.masses[0] == 0))
       model.massNodes.push_back(GetOrAddOpenSeesNode(id, exportModel, model));
-    for (const ExportNodalLoad& load : node.loads)
-      AddOpenSeesNodalLoad(model, load.caseCode, GetOrAddOpenSeesNode(id, exportModel, model), load.values);
+    for (const ExportNodalLoad& load : node.loads) {
+      if (load.caseCode == kDeadCase || load.caseCode == kLiveCase)
+        AddOpenSeesNodalLoad(model, load.caseCode, GetOrAddOpenSeesNode(id, exportModel, model), load.values);
+      else
+        AddNodalLoadForce(load, model.leftOutLoads);
+    }
   }
   // The script holds no slabs: a stair slab's own loads go to its nodes that the elements hold.
   const auto held = [&model](int node) { return model.nodeNumberOfExportNode.count(node) != 0; };

@@ -4,6 +4,7 @@
 // and live nodal loads the script declares. Nodes and elements are numbered apart, each from 1
 // without gaps: a node when a step first asks for it, an element when it is added.
 #include "export/common/ExportModel.h"
+#include "export/common/LeftOutLoads.h"
 
 #include <array>
 #include <map>
@@ -52,8 +53,15 @@ struct OpenSeesModel {
   std::vector<OpenSeesNodalLoad> deadLoads;      // at most one record a node
   std::vector<OpenSeesNodalLoad> liveLoads;
   std::vector<OpenSeesElement> elements;         // element n is elements[n - 1]
+  // The downward force (kN) per load case of what the script does not hold: the walls' and the
+  // elastic slabs' loads, the loads of the cases other than dead and live, those of the nodes on the
+  // master side of a forced rigid floor, and those of segments left out.
+  CaseForces leftOutLoads;
 };
 
+// The loads of the walls and of the slabs that carry their own, which the script has no elements
+// for, into leftOutLoads.
+void AddOpenSeesAreaLoadsLeftOut(const ExportModel& exportModel, OpenSeesModel& model);
 // Both counters back to 1.
 void ResetOpenSeesNumbering(OpenSeesModel& model);
 // The node number of an export node, numbering it on first use. An id the export model does not

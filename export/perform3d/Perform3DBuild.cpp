@@ -9,6 +9,8 @@
 #include "services/ProblemReport.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace kvq::perform3d {
 
@@ -22,6 +24,7 @@ using kvq::exporter::FindExportRecord;
 
 constexpr wchar_t kWallBeamGroup[] = L"WALLBEAM";
 constexpr int kDeadCase = 0, kLiveCase = 1;
+constexpr int kStoreyMassCentre = -2;  // the forcedMaster mark of a floor and tower's mass centre
 
 Perform3DPoint CornerPoint(const ExportArea& area, std::size_t k) {
   return {area.cornerXyz[3 * k], area.cornerXyz[3 * k + 1], area.cornerXyz[3 * k + 2]};
@@ -41,7 +44,10 @@ void AddMemberLoads(Perform3DModel& model, const std::vector<ExportMemberLoad>& 
                     const kvq::exporter::MemberAxes& axes, int memberId, const Perform3DPoint& start,
                     const Perform3DPoint& end) {
   for (const ExportMemberLoad& load : loads) {
-    if (load.caseCode != kDeadCase && load.caseCode != kLiveCase) continue;
+    if (load.caseCode != kDeadCase && load.caseCode != kLiveCase) {
+      kvq::exporter::AddMemberLoadForces({load}, model.leftOut.loads);
+      continue;
+    }
     const auto endLoads = kvq::exporter::MemberLoadEndLoads(load, length, axes, memberId);
     if (!endLoads) continue;
     Perform3DLoads& target = load.caseCode == kDeadCase ? model.deadLoads : model.liveLoads;
@@ -68,6 +74,7 @@ void OfferWallBeam(Perform3DModel& model, const Perform3DPoint& start, const Per
 void AddWall(const ExportModel& source, const ExportArea& wall, Perform3DModel& model) {
   if (wall.arcCentreNode != 0) {
     ++model.leftOut.arcWalls;
+    kvq::exporter::AddMemberLoadForces(wall.memberLoads, model.leftOut.loads);
     return;
   }
   const auto* material = FindExportRecord(source.materials, wall.materialId, L"materials");
@@ -95,6 +102,7 @@ void AddFrameElement(const ExportModel& source, const ExportBar& bar, int kind, 
   if (model.openingTopEdges.contains(Edge(bar.nodeI, bar.nodeJ))) {
     ++model.leftOut.openingEdgeBars;
     model.leftOut.openingEdgeBarLoads += static_cast<int>(bar.memberLoads.size());
+    kvq::exporter::AddMemberLoadForces(bar.memberLoads, model.leftOut.loads);
     return;
   }
   const auto* material = FindExportRecord(source.materials, bar.materialId, L"materials");
@@ -140,20 +148,26 @@ void AddPerform3DFrames(const ExportModel& source, Perform3DModel& model) {
 }
 
 void AddPerform3DMasses(const ExportModel& source, Perform3DModel& model) {
+  // The mass centre of every floor and tower holds its storey's whole mass. The run also makes a
+  // centre for each mass group of a storey, holding the same masses again group by group; a mass
+  // line for those as well would count every storey twice.
+  std::map<std::pair<int, int>, int> storeyCentres;  // (floor, tower) → the centre's node id
   for (const auto& [id, node] : source.nodes) {
-    if (node.forcedMaster >= 0) continue;
+    if (node.forcedMaster != kStoreyMassCentre) continue;
     Perform3DMass mass;
     mass.at = NodePoint(node);
     for (std::size_t k = 0; k < mass.masses.size() && k < node.masses.size(); ++k) mass.masses[k] = node.masses[k];
     model.massPoints.emplace(id, mass);
+    storeyCentres.try_emplace({node.floor, node.tower}, id);
     AddPerform3DPoint(model, mass.at);
   }
-  // The rotational value of a master: the sum of its nodes' first mass times their plan distance
-  // from it (not squared).
+  // The rotational value of a storey's centre: the sum of the first mass of the storey's grouped
+  // nodes times their plan distance from it (not squared).
   for (const auto& [id, node] : source.nodes) {
     if (node.forcedMaster <= 0) continue;
-    const auto master = model.massPoints.find(node.forcedMaster);
-    if (master == model.massPoints.end()) continue;
+    const auto centre = storeyCentres.find({node.floor, node.tower});
+    if (centre == storeyCentres.end()) continue;
+    const auto master = model.massPoints.find(centre->second);
     const double distance = std::hypot(double{node.x} - master->second.at.x, double{node.y} - master->second.at.y);
     master->second.rotational += (node.masses.empty() ? 0.0 : node.masses[0]) * distance;
   }
@@ -163,12 +177,14 @@ void AddPerform3DMasses(const ExportModel& source, Perform3DModel& model) {
         ++model.leftOut.nodesWithLoads;
         break;
       }
+  kvq::exporter::AddNodalLoadForces(source, model.leftOut.loads);
 }
 
 void BuildPerform3DModel(const ExportModel& source, Perform3DModel& model) {
   AddPerform3DWalls(source, model);
   AddPerform3DFrames(source, model);
   AddPerform3DMasses(source, model);
+  kvq::exporter::AddOwnSlabLoadForces(source, model.leftOut.loads);
 }
 
 void ReportPerform3DLeftOut(const Perform3DLeftOut& leftOut) {

@@ -45,7 +45,9 @@ ExportStatus ExportPerform3D(ExportContext& context) {
     DeleteFolderRecursive(kvq::FromFsPath(folder));
   std::filesystem::create_directory(folder, ignored);
 
-  const bool written = WritePerform3DFiles(model, folder);
+  const bool written = WritePerform3DFiles(model, folder) &&
+                       kvq::exporter::ReportLeftOutLoads(model.leftOut.loads, *context.model, L"PERFORM-3D",
+                                                         kvq::exporter::LeftOutLoadsFile(folder));
   context.perform3dModel.reset();
   if (!written) AfxMessageBox(LoadResString(kStrPerform3DFileError), MB_OK);
   return written ? ExportStatus::kWritten : ExportStatus::kFailed;

@@ -4,6 +4,7 @@
 // never by number, so the model holds points: the distinct node positions, the elements by group,
 // the mass nodes and the nodal dead and live loads.
 #include "export/common/ExportModel.h"
+#include "export/common/LeftOutLoads.h"
 #include "export/common/NearPointIndex.h"
 
 #include <array>
@@ -33,7 +34,7 @@ struct Perform3DLoads {
 struct Perform3DMass {
   Perform3DPoint at;
   std::array<float, 3> masses{};  // X, Y, Z as the export model holds them
-  double rotational = 0;          // Σ m·d of the nodes that name this one their master
+  double rotational = 0;          // Σ m·d of the grouped nodes of its floor and tower
 };
 
 struct Perform3DFrameElement {
@@ -54,6 +55,10 @@ struct Perform3DLeftOut {
   int openingEdgeBars = 0;      // bars on the top edge of a wall with an opening
   int openingEdgeBarLoads = 0;  // their member loads
   int nodesWithLoads = 0;       // nodes with dead or live nodal loads
+  // The downward force (kN) per load case of every load the files do not hold: those of the arc
+  // walls, of the bars replaced by wall beams, the nodal loads, the elastic slabs' loads, and the
+  // member loads of the cases other than dead and live.
+  kvq::exporter::CaseForces loads;
 };
 
 struct Perform3DModel {

@@ -9,7 +9,7 @@ namespace kvq::sap2000 {
 
 namespace {
 
-constexpr double kSlabSelfWeight = 2.5e-5;  // N/mm³: 25 kN/m³ of concrete
+constexpr double kKiloNewtonsPerCubicMetreInNewtonsPerCubicMm = 1e-6;
 constexpr double kUnitFactor = 1e-6;
 
 bool TakenAsAreaLoad(const ExportMemberLoad& load, const SapExportSettings& settings) {
@@ -32,7 +32,10 @@ void AddSlabLoadsToFrames(SapModel& model, const ExportArea& slab, int area) {
     return;
   }
   double dead = slab.deadLoad * 0.001;
-  if (s.massSource == 0 && s.slabSelfWeight == 1) dead += slab.thickness * kSlabSelfWeight;
+  // The materials carry no weight then: the slab's own weight joins its dead load, at the unit
+  // weight the calculation model gives it.
+  if (s.massSource == 0 && s.slabSelfWeight == 1)
+    dead += slab.thickness * static_cast<double>(model.slabUnitWeight) * kKiloNewtonsPerCubicMetreInNewtonsPerCubicMm;
   model.areaLoadsToFrames.push_back({area, L"DEAD", static_cast<float>(dead)});
   model.areaLoadsToFrames.push_back({area, L"LIVE", static_cast<float>(slab.liveLoad * 0.001)});
 }

@@ -37,6 +37,10 @@ std::pair<const wchar_t*, const wchar_t*> Direction(int code) {
   }
 }
 
+// A column's local axes run the other way round from the analysis model's, so a load along one of
+// them changes sign; a load in a global direction (gravity, X, Y) is the same for every member.
+bool AlongLocalAxis(int code) { return code >= 0 && code <= 2; }
+
 }  // namespace
 
 int AddFrameLoads(SapModel& model, int frame, float length, const std::vector<ExportMemberLoad>& loads, int memberKind) {
@@ -57,7 +61,7 @@ int AddFrameLoads(SapModel& model, int frame, float length, const std::vector<Ex
     std::array<float, 4> values{};
     for (int i = 0; i < count; ++i) {
       float v = load.points[static_cast<std::size_t>(i)].value;
-      if (memberKind == kColumnMember) v = -v;
+      if (memberKind == kColumnMember && AlongLocalAxis(load.direction)) v = -v;
       if (moment) v *= kKilo;
       values[static_cast<std::size_t>(i)] = v;
     }

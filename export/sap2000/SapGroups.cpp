@@ -1,6 +1,7 @@
 // Construction-stage and floor groups, and the joints that frames and areas make at points without
 // a node.
 #include "export/sap2000/SapAreas.h"
+#include "export/common/CoordinateRounding.h"
 #include "export/sap2000/SapFrames.h"
 #include "win/Format.h"
 
@@ -34,11 +35,11 @@ void AddToFloorGroups(SapModel& model, int label, bool isArea, int floor) {
 
 namespace {
 
-// The joint made at a point (truncated to whole mm) of an index of made joints, made and indexed
+// The joint made at a point (to the nearest whole mm) of an index of made joints, made and indexed
 // when the index has none there.
 std::optional<int> FindOrAddListedJoint(SapModel& model, std::map<std::array<int, 3>, int>& made,
                                         const std::array<float, 3>& at, int floor) {
-  const std::array<int, 3> point{static_cast<int>(at[0]), static_cast<int>(at[1]), static_cast<int>(at[2])};
+  const std::array<int, 3> point{kvq::exporter::NearestMillimetreInt(at[0]), kvq::exporter::NearestMillimetreInt(at[1]), kvq::exporter::NearestMillimetreInt(at[2])};
   if (auto found = made.find(point); found != made.end()) return found->second;
   const std::optional<int> number = NextFloorNumber(model.jointCounters, floor);
   if (!number) return std::nullopt;

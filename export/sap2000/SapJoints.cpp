@@ -1,6 +1,7 @@
 // The preparation of a SAP2000 model, its joints and what the joints carry: masses, nodal loads,
 // temperatures, rigid bars, diaphragms, restraints, springs, ground displacements and local axes.
 #include "building/KvqLoads.h"
+#include "export/common/CoordinateRounding.h"
 #include "export/sap2000/SapSteps.h"
 #include "mfc/CString.h"
 #include "resources/strings/Sap2000StringIds.h"
@@ -124,9 +125,9 @@ int AddSapJoint(SapModel& model, const ExportNode& node) {
                        (node.isBasement == 1 && model.settings.basementForcedRigidFloor != 0 && node.forcedMaster == -1);
   SapJoint joint;
   joint.number = node.id;
-  joint.x = static_cast<int>(node.x);
-  joint.y = static_cast<int>(node.y);
-  joint.z = static_cast<int>(node.z);
+  joint.x = kvq::exporter::NearestMillimetreInt(node.x);
+  joint.y = kvq::exporter::NearestMillimetreInt(node.y);
+  joint.z = kvq::exporter::NearestMillimetreInt(node.z);
   joint.specialJoint = special ? L"Yes" : L"No";
   model.joints.try_emplace(node.id, joint);
   return node.id;
@@ -175,6 +176,7 @@ void PrepareSapModel(const ExportModel& exportModel, SapModel& model) {
                            firstFloor.slabRebar,          firstFloor.braceRebar,       firstFloor.columnStirrupRebar,
                            firstFloor.beamStirrupRebar,   firstFloor.braceStirrupRebar};
   model.liveLoadMassFactor = exportModel.parameters.liveMassFactor;
+  model.slabUnitWeight = exportModel.parameters.concreteUnitWeight;
   model.planExtent = {-1e7f, -1e7f, 1e7f, 1e7f};
   model.storyLevels.clear();
   for (const auto& [number, floor] : exportModel.floors) {

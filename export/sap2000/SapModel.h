@@ -207,6 +207,7 @@ struct SapModel {
   int designerSectionCounter = 1, nonPrismaticCounter = 1, generalSectionCounter = 1;
   std::array<int, 8> rebarGradeCodes{};
   float liveLoadMassFactor = 0;
+  float slabUnitWeight = 0;  // kN/m³, the concrete unit weight of the analysis parameters
   // Joints made at points along frames and at area corners, by their whole-mm point.
   std::map<std::array<int, 3>, int> frameExtraJoints;
   std::set<int> stagedObjects;

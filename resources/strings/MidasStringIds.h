@@ -8,6 +8,7 @@ constexpr unsigned int kStrMidasWallGroupOverflow = 42204;
 constexpr unsigned int kStrMidasFileNotWritten = 42205;
 constexpr unsigned int kStrMidasMissingRecord = 42206;
 constexpr unsigned int kStrMidasNodeNotANumber = 42207;
+constexpr unsigned int kStrMidasUserCaseLeftOut = 42208;
 constexpr unsigned int kStrMidasWallFaceCorners = 42950;
 constexpr unsigned int kStrMidasSlabNotSplit = 43350;
 constexpr unsigned int kStrMidasSlabTooManyPoints = 43351;

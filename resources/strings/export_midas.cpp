@@ -31,6 +31,9 @@ const kvq::res::StringTableFragment kMidasStrings{
     {kStrMidasSlabPieceCorner, L"楼板%d的第%d块的角点(%.1f, %.1f)在1mm内没有边界节点，该块未转换到MIDAS模型。",
      L"Slab %d: piece %d has a corner (%.1f, %.1f) with no boundary node within 1 mm; the piece was left out of "
      L"the MIDAS model."},
+    {kStrMidasUserCaseLeftOut, L"MIDAS文件只含恒、活、风和温度工况：自定义工况%s（%d）的荷载未导出。",
+     L"The MIDAS file holds the dead, live, wind and temperature cases only: the loads of the user case %s (%d) "
+     L"were left out."},
     {kStrMidasSpectrumTgTooShort, L"特征周期Tg=%.2fs小于0.15s，未输出反应谱函数和反应谱工况。",
      L"The characteristic period Tg = %.2f s is below 0.15 s; no spectrum function and no spectrum load cases "
      L"were written."},

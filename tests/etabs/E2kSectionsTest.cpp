@@ -277,9 +277,9 @@ TEST(E2kSdSections, CompositesOneHeaderEachShapeOnceAndPolygonCorners) {
             "YC 0 ROT 180\r\n"
             "SDSECTION  \"CSD5\" TYPE \"FRAME\" DESIGNTYPE \"OTHER\" BASEMATERIAL \"C30\"  NUMSHAPES 1  ANGLE 90\r\n"
             "SDSECTION  \"CSD5\" SHAPE 1 MATERIAL \"C30\" SHAPETYPE \"POLYGON\"  NUMCORNERPTS 3\r\n"
-            "SDSECTION  \"CSD5\" SHAPE 1 POLYCORNER 1 X 0  Y 0\r\n"
-            "SDSECTION  \"CSD5\" SHAPE 1 POLYCORNER 2 X 1000  Y -2000\r\n"
-            "SDSECTION  \"CSD5\" SHAPE 1 POLYCORNER 3 X -3  Y 5\r\n");
+            "SDSECTION  \"CSD5\" SHAPE 1 POLYCORNER 1 X 1  Y 0\r\n"
+            "SDSECTION  \"CSD5\" SHAPE 1 POLYCORNER 2 X 1001  Y -2001\r\n"
+            "SDSECTION  \"CSD5\" SHAPE 1 POLYCORNER 3 X -4  Y 5\r\n");
 }
 
 TEST(E2kSections, AFileWithEverySectionKindPassesTheChecker) {

@@ -67,7 +67,9 @@ class EtabsLoadTotalsTest : public ::testing::Test {
 // A wall under the first upper beam carries 6 kN/m of dead load (36 kN) and 10 kN of live load at
 // 2 m; a wall across the bay's diagonal, under no beam, 2 to 4 kN/m of dead load (22.5 kN over
 // 7.5 m) and 5 kN of live load at its middle; 8 kN/m of live load on a lower beam (48 kN), 3 kN of
-// wind along X at an upper corner and the frame's own 12 kN of dead load at a lower corner.
+// wind along X at an upper corner, the frame's own 12 kN of dead load at a lower corner and 30 kN of
+// dead load down a lower column (held on the column and on its one element, as a run holds it),
+// which must stay a gravity load in the file.
 TEST_F(EtabsLoadTotalsTest, EveryPatternTotalsTheStoresLoadsInEveryWallAndFloorLoadMode) {
   CPWA& underBeam = Wall(StoreId(2, 301), {StoreId(1, 1), StoreId(1, 2), StoreId(2, 2), StoreId(2, 1)}, 9001);
   builder.LineLoad(underBeam.lineLoads[9003], 1, kvq::model::kDistributedForce, 2, {{0, -6}, {-1, -6}});
@@ -79,6 +81,10 @@ TEST_F(EtabsLoadTotalsTest, EveryPatternTotalsTheStoresLoadsInEveryWallAndFloorL
   builder.LineLoad(store.beamElements.Find(StoreId(1, Frame::kFirstBeamSegment))->lineLoads, 2, 3, 2,
                    {{0, -8}, {-1, -8}});
   builder.NodalLoad(store.nodes.at(StoreId(2, 3)), 101, {3, 0, 0, 0, 0, 0});
+  builder.LineLoad(store.columns.Find(StoreId(1, Frame::kFirstColumn))->lineLoads, 1, kvq::model::kConcentratedForce, 2,
+                   {{1.5f, -30}});
+  builder.LineLoad(store.columnElements.Find(StoreId(1, Frame::kFirstColumnSegment))->lineLoads, 1,
+                   kvq::model::kConcentratedForce, 2, {{1.5f, -30}});
 
   for (const int wallLoadMode : {0, 1}) {
     for (const int floorLoadMode : {0, 1}) {
@@ -94,7 +100,7 @@ TEST_F(EtabsLoadTotalsTest, EveryPatternTotalsTheStoresLoadsInEveryWallAndFloorL
       const auto expected = kvqtest::e2k::InNewtons(
           kvqtest::mgt::StoreLoadTotals(store, kvqtest::e2k::SettingsShownByE2k(read), notTotalled));
       EXPECT_TRUE(notTotalled.empty()) << run;
-      EXPECT_NEAR(expected.at("DEAD").fz, -(36 + 22.5 + 12) * 1000, 1) << run;
+      EXPECT_NEAR(expected.at("DEAD").fz, -(36 + 22.5 + 12 + 30) * 1000, 1) << run;
       EXPECT_NEAR(expected.at("LIVE").fz, -(10 + 5 + 48) * 1000, 1) << run;
       for (const auto& [name, total] : expected) {
         if (total.fx == 0 && total.fy == 0 && total.fz == 0) continue;

@@ -115,7 +115,9 @@ TEST(EtabsMemberLoads, LoadsLeftOutByTheirOriginCaseOrPoints) {
   EXPECT_TRUE(records.empty()) << "a load of no points";
 }
 
-TEST(EtabsMemberLoads, AColumnsVerticalLoadKeepsItsSignOverConversionsAndSharingColumns) {
+// A column's vertical load acts in the gravity direction with a beam's sign, however often it is
+// converted and however many columns share it; one held along the column's axes stays on axis 2.
+TEST(EtabsMemberLoads, AColumnsVerticalLoadIsAGravityLoadOverConversionsAndSharingColumns) {
   EtabsModel model;
   CPLoadLn global = Load(1, 2, {{1, 7}});
   CPLoadLn local = Load(1, 2, {{1, 7}}, 0, 1);
@@ -125,13 +127,14 @@ TEST(EtabsMemberLoads, AColumnsVerticalLoadKeepsItsSignOverConversionsAndSharing
       std::vector<EtabsLineLoad> records;
       kvq::etabs::ConvertMemberLoads(model, 2, shared, 4000, records);
       ASSERT_EQ(records.size(), 1u);
-      EXPECT_EQ(records[0].direction, L"2");
-      EXPECT_FLOAT_EQ(records[0].points.at(0.75f), 7.0f) << conversion << " " << column;
+      EXPECT_EQ(records[0].direction, L"GRAV");
+      EXPECT_FLOAT_EQ(records[0].points.at(0.75f), -7.0f) << conversion << " " << column;
     }
   }
   EXPECT_EQ(global.coordFlag, 0) << "the store's load is not marked";
   std::vector<EtabsLineLoad> records;
   kvq::etabs::ConvertMemberLoads(model, 2, {{1, &local}}, 4000, records);
+  EXPECT_EQ(records.at(0).direction, L"2");
   EXPECT_FLOAT_EQ(records.at(0).points.at(0.75f), -7.0f) << "a load in the member's axes is negated";
 }
 

@@ -59,7 +59,7 @@ TEST_F(ExtractBarsTest, EndsLengthsHostStateAndStages) {
   EXPECT_EQ(model.columns.at(kColumn).materialId, kConcreteC30);
   const ExportBar& brace = model.braces.at(kBrace);
   EXPECT_FLOAT_EQ(brace.rotationAngle, 30.0f);
-  EXPECT_EQ(brace.endOffsets, (std::array<int, 6>{0, 0, 0, 0, 0, -120}));
+  EXPECT_EQ(brace.endOffsets, (std::array<int, 6>{0, 0, 0, 0, 0, -121}));  // -120.6 to the nearest mm
   EXPECT_EQ(model.maxBraceNoPerFloor[2], 21);
 }
 

@@ -18,7 +18,7 @@ using namespace exportfixture;
 
 TEST(ExtractFloorTableTest, HeightsAndBaseElevationsOfTheHostsFloors) {
   kvqhost::BuildingModel building = kvqhost::ReadBuildingModelText(R"({"format": "kvq-building-model", "version": 1,
-      "naturalFloors": [{"std": 1, "height": 3000, "base": -1.2345}, {"std": 1, "height": 3300, "base": 1.7655}],
+      "naturalFloors": [{"std": 1, "height": 3000, "base": -1.2346}, {"std": 1, "height": 3300, "base": 2.01}],
       "standardFloors": [{"hostId": 1, "height": 3000}]})");
   kvqhost::InstallBuildingModel(std::move(building), std::filesystem::current_path());
   ExportFixture fixture;
@@ -28,7 +28,7 @@ TEST(ExtractFloorTableTest, HeightsAndBaseElevationsOfTheHostsFloors) {
   ASSERT_EQ(model.floors.size(), 2u);
   const struct {
     int floor, height, base;
-  } cases[] = {{1, 3000, -1234}, {2, 3300, 1765}};  // metres × 1000, truncated toward zero
+  } cases[] = {{1, 3000, -1235}, {2, 3300, 2010}};  // metres × 1000 to the nearest mm (2.01 × 1000 < 2010 in double)
   for (const auto& c : cases) {
     const ExportFloor& floor = model.floors.at(c.floor);
     EXPECT_EQ(floor.floorNo, c.floor);

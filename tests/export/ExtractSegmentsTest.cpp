@@ -60,7 +60,7 @@ TEST_F(ExtractSegmentsTest, MemberFieldsEndsAndLengths) {
   EXPECT_EQ(beam.nodeJXyz, (std::array<float, 3>{6000, 0, 3000}));
   EXPECT_FLOAT_EQ(beam.rigidLengthI, 300.0f);
   EXPECT_EQ(beam.releaseI, 1);
-  EXPECT_EQ(beam.endOffsets, (std::array<int, 6>{10, -5, 0, 0, 0, 0}));
+  EXPECT_EQ(beam.endOffsets, (std::array<int, 6>{11, -5, 0, 0, 0, 0}));  // 10.7, -5.2 to the nearest mm
   EXPECT_EQ(beam.haunchIncrements, (std::array<float, 4>{100, 50, 0, 0}));
   const ExportSegment& column = model.columnSegments.at(kColumn);
   EXPECT_FLOAT_EQ(column.rigidLengthJ, 250.0f);

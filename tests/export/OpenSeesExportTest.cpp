@@ -62,10 +62,9 @@ void ExpectGolden(const std::string& bytes, const std::string& name) {
 }
 
 // The dead (0) and live (1) vertical loads of the module's current store as its export model holds
-// them, in N: the segments' member forces other than self weight, gravity loads as they are and
+// them, in N: the segments' member forces, self weight included, gravity loads as they are and
 // loads along a local axis by that axis' vertical part, and the nodal loads.
 std::map<int, double> ExportedVerticalLoads() {
-  constexpr int kSelfWeight = 2;
   ExportContext context;
   context.analysisData = &GetAnalysisData();
   context.model = std::make_unique<kvq::exporter::ExportModel>();
@@ -78,7 +77,6 @@ std::map<int, double> ExportedVerticalLoads() {
       const auto bar = bars.find(segment.parentId);
       if (bar == bars.end()) continue;
       for (const auto& load : segment.memberLoads) {
-        if (load.loadType == kSelfWeight) continue;
         const double vertical = load.direction == exportfixture::kGravityDirection ? 1.0
                                 : load.direction >= 0 && load.direction <= 2
                                     ? bar->second.axes.DirectionComponents(1, load.direction, 1.0f)[2]
@@ -167,6 +165,72 @@ TEST_F(OpenSeesExport, WallsAndSlabsLeftOutAreToldWithTheirCounts) {
   ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
   ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u);
   EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"1片墙、2块板未导出"), std::wstring::npos);
+}
+
+// A small model of what the script cannot hold, by hand: a wall with -10 kN/m over 6000 mm (60 kN
+// down) and a live point of -5 kN; an elastic slab of 6 × 4 m with 2 and 1.5 kN/m² (48 and 36 kN);
+// a rigid slab whose loads its beams carry (not counted); and a node's -7000 N in the user case
+// 10001 "雪", which has no pattern in the script.
+kvq::exporter::ExportModel ModelWithLoadsLeftOut() {
+  using namespace kvq::exporter;
+  ExportModel model;
+  const float plan[][2] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+  for (int n = 1; n <= 4; ++n) {
+    ExportNode& node = model.nodes[n];
+    node.id = n;
+    node.x = plan[n - 1][0];
+    node.y = plan[n - 1][1];
+    node.z = 3000;
+  }
+  model.nodes.at(3).loads.push_back({10001, 0, {0, 0, -7000, 0, 0, 0}});
+  model.loadCases[10001] = {L"雪", 10001, 0, 9};
+  ExportArea& wall = model.walls[1];
+  wall.memberLoads = {{0, 2, 4, 0, 2, {{{0, -10}, {6000, -10}}}}, {1, 0, 4, 0, 1, {{{3000, -5}}}}};
+  for (const int kind : {3, 1}) {
+    ExportArea& slab = model.slabs[kind];
+    slab.areaKind = 1;
+    slab.slabValue = kind;
+    slab.nodeIds = {1, 2, 3, 4};
+    slab.deadLoad = 2;
+    slab.liveLoad = 1.5f;
+  }
+  return model;
+}
+
+TEST_F(OpenSeesExport, WhatTheScriptCannotHoldIsToldPerCaseInKiloNewtonsAndWrittenBesideIt) {
+  context.model = std::make_unique<kvq::exporter::ExportModel>(ModelWithLoadsLeftOut());
+  kvqhost::ClearCommandLine();
+  ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
+  const std::vector<std::wstring> expected{
+      L"OpenSEES文件未含的荷载：工况DEAD，竖向合力108.0 kN（向下为正），请另行补充。",
+      L"OpenSEES文件未含的荷载：工况LIVE，竖向合力41.0 kN（向下为正），请另行补充。",
+      L"OpenSEES文件未含的荷载：工况雪，竖向合力7.0 kN（向下为正），请另行补充。"};
+  std::vector<std::wstring> told;
+  for (const std::wstring& line : kvqhost::CommandLineLines())
+    if (line.find(L"kN") != std::wstring::npos) told.push_back(line);
+  EXPECT_EQ(told, expected);
+  const auto report = kvq::CodePageToWideString(kvqtest::ReadBytes(fs::path(kScriptFolder) / "未导出荷载.txt"), 936);
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(*report, expected[0] + L"\r\n" + expected[1] + L"\r\n" + expected[2] + L"\r\n");
+
+  // Nothing left out: the report says so, and replaces the one before.
+  context.model = std::make_unique<kvq::exporter::ExportModel>();
+  ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
+  EXPECT_EQ(kvq::CodePageToWideString(kvqtest::ReadBytes(fs::path(kScriptFolder) / "未导出荷载.txt"), 936),
+            std::wstring(L"OpenSEES文件含模型的全部竖向荷载，无未导出的荷载。\r\n"));
+}
+
+// The dead pattern carries the bars' self weight: the script's elements weigh nothing themselves.
+TEST_F(OpenSeesExport, TheDeadPatternCarriesTheBarsSelfWeight) {
+  ExtractFixture();
+  kvq::exporter::ExportSegment& segment = context.model->beamSegments.begin()->second;
+  // 3 kN/m of self weight (load type 2) over the segment.
+  segment.memberLoads.push_back({0, 2, 4, 2, 2, {{{0, -3}, {segment.length, -3}}}});
+  ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
+  if (!exportfixture::HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
+  const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker(script);
+  ASSERT_EQ(check.status, 0) << check.output;
+  EXPECT_NEAR(check.patterns.at(1)[2], -60000 - 26832 - 10000 - 3 * segment.length, 1.0);
 }
 
 // No success is told unless both files are in place; what could not be written is told instead.

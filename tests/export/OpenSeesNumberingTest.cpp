@@ -125,15 +125,15 @@ TEST_F(OpenSeesNumbering, MemberLoadsOfOneCaseMeetInOneRecordANode) {
   auto& first = exportModel.beamSegments.at(10).memberLoads;
   first.push_back(OpenSeesLoad(0, 0, 2, spread));
   first.push_back(OpenSeesLoad(1, 0, 1, {{{-0.5f, -12}}}));  // -12 kN at mid-span
-  first.push_back(OpenSeesLoad(0, 2, 2, spread));             // self weight: not a pattern load
-  first.push_back(OpenSeesLoad(2, 0, 2, spread));             // wind: not in the script
+  first.push_back(OpenSeesLoad(0, 2, 2, spread));             // self weight: dead like the others
+  first.push_back(OpenSeesLoad(2, 0, 2, spread));             // wind: not in the script, told
   exportModel.beamSegments.at(11).memberLoads.push_back(OpenSeesLoad(0, 0, 2, spread));
   AddOpenSeesElements(exportModel, model);
 
-  // wL/2 = 30000 N and wL²/12 = 3e7 N·mm at each end of each beam; at node 2 the moments of the
-  // two beams cancel and the forces add.
+  // wL/2 = 30000 N and wL²/12 = 3e7 N·mm at each end of each beam, twice on the first beam (its
+  // load and its self weight); at node 2 the forces add and the moments partly cancel.
   const std::vector<OpenSeesNodalLoad> dead{
-      {1, {0, 0, -30000, 0, 3e7f, 0}}, {2, {0, 0, -60000, 0, 0, 0}}, {3, {0, 0, -30000, 0, -3e7f, 0}}};
+      {1, {0, 0, -60000, 0, 6e7f, 0}}, {2, {0, 0, -90000, 0, -3e7f, 0}}, {3, {0, 0, -30000, 0, -3e7f, 0}}};
   // P/2 = 6000 N and PL/8 = 9e6 N·mm.
   const std::vector<OpenSeesNodalLoad> live{{1, {0, 0, -6000, 0, 9e6f, 0}}, {2, {0, 0, -6000, 0, -9e6f, 0}}};
   const auto expectLoads = [](const std::vector<OpenSeesNodalLoad>& got, const std::vector<OpenSeesNodalLoad>& want,
@@ -147,6 +147,8 @@ TEST_F(OpenSeesNumbering, MemberLoadsOfOneCaseMeetInOneRecordANode) {
   };
   expectLoads(model.deadLoads, dead, "dead");
   expectLoads(model.liveLoads, live, "live");
+  // The wind case's 10 kN/m over the span, in kN, is what the script leaves out.
+  EXPECT_EQ(model.leftOutLoads, (CaseForces{{2, 10.0 * kSpan / 1000.0}}));
 }
 
 TEST_F(OpenSeesNumbering, SegmentsReferringToMissingRecordsAreLeftOutWithoutANumber) {

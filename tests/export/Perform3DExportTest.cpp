@@ -11,6 +11,7 @@
 #include "Perform3DChecker.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
+#include "export/common/ExportText.h"
 #include "export/perform3d/Perform3D.h"
 #include "host/CommandFunc.h"
 #include "host/Project.h"
@@ -77,12 +78,12 @@ class Perform3DExport : public ::testing::Test {
   void SetUp() override { kvqhost::SetProjectName(kvq::FromFsPath(fs::current_path() / "demo")); }
 
   // The context over the export fixture's model, every bar C30 and 300 x 600. The rigid floors'
-  // masters are masters under the forced assumption too, each with its floor's four corner nodes.
+  // masters are their storeys' mass centres too, each with its floor's four corner nodes grouped.
   void ExtractFixture() {
     exportfixture::ExtractWithOneGradeAndSection(fixture, context);
     for (int storey : {1, 2}) {
       const int base = storey * exportfixture::kFloorIds;
-      context.model->nodes.at(base + 9).forcedMaster = -1;
+      context.model->nodes.at(base + 9).forcedMaster = -2;
       for (int n : {1, 2, 3, 4}) context.model->nodes.at(base + n).forcedMaster = base + 9;
     }
   }
@@ -121,9 +122,10 @@ TEST_F(Perform3DExport, TheFixturesFolderPassesTheCheckerWithItsDeadLoadsInBalan
   EXPECT_NEAR(dead[2], 90000 - 60000 - 60000, 2.0);
   ASSERT_EQ(check.sums.count("JdLiveLoad"), 1u) << check.output;
   EXPECT_NEAR(check.sums.at("JdLiveLoad")[2], 30000 - 6000, 2.0);
-  // The floor-1 master's rotational value: the loaded corner's mass 2.5 times its 4242.6 mm.
+  // The floor-1 master's rotational value: the loaded corner's mass 2.5 times its 4243.3 mm (the
+  // master's 3000.7 lies at 3001).
   ASSERT_EQ(check.sums.count("JdMass"), 1u) << check.output;
-  EXPECT_EQ(check.sums.at("JdMass")[3], 10607);
+  EXPECT_EQ(check.sums.at("JdMass")[3], 10608);
 }
 
 TEST_F(Perform3DExport, ARerunLeavesNothingOfTheRunBeforeAndWritesTheSameBytes) {
@@ -142,8 +144,11 @@ TEST_F(Perform3DExport, ARerunLeavesNothingOfTheRunBeforeAndWritesTheSameBytes) 
 TEST_F(Perform3DExport, AModelWithoutElementsWritesAnEmptyNodeAndMassFileOnly) {
   context.model = std::make_unique<kvq::exporter::ExportModel>();
   ASSERT_EQ(ExportPerform3D(context), ExportStatus::kWritten);
-  const std::map<std::string, std::string> want{{"Masses/JdMass.txt", "PF3D.200 - JdMass\r\n"},
-                                                {"Nodes Only/Node.txt", "PF3D.200 - Node\r\n"}};
+  const std::map<std::string, std::string> want{
+      {"Masses/JdMass.txt", "PF3D.200 - JdMass\r\n"},
+      {"Nodes Only/Node.txt", "PF3D.200 - Node\r\n"},
+      {"\xE6\x9C\xAA\xE5\xAF\xBC\xE5\x87\xBA\xE8\x8D\xB7\xE8\xBD\xBD.txt",  // 未导出荷载.txt: nothing left out
+       kvq::exporter::EncodeExportText(L"PERFORM-3D文件含模型的全部竖向荷载，无未导出的荷载。\n")}};
   EXPECT_EQ(FolderFiles(kFolder), want);
 }
 

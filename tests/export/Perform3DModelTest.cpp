@@ -241,20 +241,30 @@ TEST(Perform3DFrames, GroupsByKindGradeAndSectionWithArcsByChordsAndLoadsAtTheEn
   EXPECT_TRUE(exporttest::CommandLineHolds(L"sections表中没有编号99"));
 }
 
-TEST(Perform3DMasses, MastersCarryTheirMassesAndTheSumOfTheirNodesMassTimesDistance) {
+// Each storey's mass once: its floor and tower's mass centre (-2) carries it; the centre of its
+// mass group (-1), which holds the same masses again, writes no line.
+TEST(Perform3DMasses, StoreyCentresCarryTheirMassesOnceAndTheirNodesMassTimesDistance) {
   ExportModel source;
   AddNode(source, 10, 0, 0, 3000);
-  source.nodes[10].forcedMaster = -1;
+  source.nodes[10].forcedMaster = -2;
+  source.nodes[10].floor = 1;
   source.nodes[10].masses = {2, 2, 0};
+  AddNode(source, 13, 100, 100, 3000);  // the group's centre: the same mass again
+  source.nodes[13].forcedMaster = -1;
+  source.nodes[13].floor = 1;
+  source.nodes[13].masses = {2, 2, 0};
   AddNode(source, 11, 3000, 4000, 3000);  // 5000 from node 10, mass 1.5: 7500
-  source.nodes[11].forcedMaster = 10;
+  source.nodes[11].forcedMaster = 13;
+  source.nodes[11].floor = 1;
   source.nodes[11].masses = {1.5f, 1.5f, 0};
   AddNode(source, 12, -300, -400, 3000);  // 500 from node 10, mass 2: 1000
-  source.nodes[12].forcedMaster = 10;
+  source.nodes[12].forcedMaster = 13;
+  source.nodes[12].floor = 1;
   source.nodes[12].masses = {2, 2, 0};
   source.nodes[12].loads.push_back({kDead, 0, {0, 0, -5, 0, 0, 0}});
-  AddNode(source, 20, 0, 0, 6000);  // a master nobody refers to
-  source.nodes[20].forcedMaster = -1;
+  AddNode(source, 20, 0, 0, 6000);  // the centre of a storey without grouped nodes
+  source.nodes[20].forcedMaster = -2;
+  source.nodes[20].floor = 2;
   source.nodes[20].masses = {0.25f, 0.25f, 0};
   source.nodes[20].loads.push_back({kWind, 0, {5, 0, 0, 0, 0, 0}});
 

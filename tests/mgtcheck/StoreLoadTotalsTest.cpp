@@ -1,14 +1,18 @@
 // The store side of the load totals: the loads a store hands the exporter, through its filters,
 // total as the file written from the same loads does.
+#include "AnalysisStoreBuilder.h"
 #include "LoadedStoreFixture.h"
 #include "MgtFixtures.h"
 #include "MgtLoadTotals.h"
 #include "MgtReader.h"
+#include "RolledShapesFixture.h"
 #include "StoreLoadTotals.h"
+#include "building/Parameters.h"
 
 #include "model/BarElement.h"
 #include "model/BeamElement.h"
 #include "model/CPLoad.h"
+#include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
 #include "model/GridLine.h"
@@ -92,6 +96,34 @@ TEST(StoreLoadTotals, MemberLoadsInMemberAxesAreNamedNotTotalled) {
   const auto totals = StoreLoadTotals(fixture.Store(), {}, notTotalled);
   EXPECT_EQ(notTotalled, std::vector<std::string>{"a load in member axes on beam element 1000001"});
   EXPECT_FALSE(totals.contains("WIND+X"));
+}
+
+// A store read from the project's archive keeps no origin of its nodal loads: a column's own weight
+// at its node i (500 × 500, 3 m of C30 at 25 kN/m³: 18.75 kN), which the file leaves to MIDAS, is
+// then known by its value; a load of another value on that node still counts.
+TEST(StoreLoadTotals, AColumnsOwnWeightIsKnownByItsValueWhenOriginsAreLost) {
+  kvqSetPvel(801, 25.0f);
+  kvqtest::AnalysisStoreBuilder builder;
+  builder.Node(kFloor1 + 1, 0, 0, 3000);
+  builder.Node(kFloor1 + 2, 0, 0, 0);
+  CPMat& c30 = builder.Material(1, CPMat::kConcrete, 30);
+  CPCL& column = builder.SegmentedColumn(kFloor1 + 21, {kFloor1 + 1, kFloor1 + 2}, kFloor1 + 31, &c30);
+  CPSect& section = builder.Store().sections[1];
+  section.id = 1;
+  section.override = std::make_shared<geSect>(kvqtest::TestSection(1, {500, 500}));
+  column.section = &section;
+  ASSERT_NEAR(column.SelfWeight(), 18.75f, 1e-4);
+  for (const float fz : {-column.SelfWeight(), -7.0f}) {
+    CPLoadJD load;
+    load.components[2] = fz;  // origin 0, as the archive gives it back
+    CPDataSS& store = builder.Store();
+    store.nodes.at(column.NodeI()).loads.push_back({1, &store.loads.NodalLoadAt(store.loads.AddLoad(1, load))});
+  }
+  StoreExportSettings settings;
+  std::vector<std::string> notTotalled;
+  EXPECT_NEAR(StoreLoadTotals(builder.Store(), settings, notTotalled).at("DEAD").fz, -25.75, 1e-3);
+  settings.nodalOriginsUnknown = true;
+  EXPECT_NEAR(StoreLoadTotals(builder.Store(), settings, notTotalled).at("DEAD").fz, -7.0, 1e-3);
 }
 
 }  // namespace

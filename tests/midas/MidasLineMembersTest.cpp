@@ -197,7 +197,8 @@ TEST_F(LineMembers, OffsetsAboveOneMillimetreAndReleasesListTheElementAndOnlyMom
   }
 }
 
-TEST_F(LineMembers, MembersWithoutHostNumberTakeTheWeightlessConcreteAndGeneralSectionsTheirMaterial) {
+// A member the model generated weighs as its material does (MIDAS computes its self weight).
+TEST_F(LineMembers, MembersWithoutHostNumberTakeTheirOwnMaterialAndGeneralSectionsTheirs) {
   kvqSetPvel(801, 25.0f);
   builder.Node(StoreId(1, 1), 0, 0, 3000);
   builder.Node(StoreId(1, 2), 6000, 0, 3000);
@@ -209,20 +210,18 @@ TEST_F(LineMembers, MembersWithoutHostNumberTakeTheWeightlessConcreteAndGeneralS
   odd.section = Section(2, kvqtest::TestSection(4, {200, 500}));  // no MIDAS shape: a general section
   Build();
 
-  ASSERT_EQ(model.specialMaterials.size(), 1u);
-  EXPECT_EQ(model.specialMaterials.at(1).name, L"C30S");
-  EXPECT_EQ(model.specialMaterials.at(1).number, 2);
-  EXPECT_EQ(model.specialMaterials.at(1).first.unitWeight, 0.0f);
-  EXPECT_TRUE(model.lineElements.at(StoreId(1, 101)).specialMaterial);
+  EXPECT_TRUE(model.specialMaterials.empty());
+  EXPECT_FALSE(model.lineElements.at(StoreId(1, 101)).specialMaterial);
+  EXPECT_EQ(model.frameMaterials.at(1).first.unitWeight, 25.0f);
   ASSERT_EQ(model.generalMaterials.size(), 1u);
   EXPECT_EQ(model.generalMaterials.at(1).name, L"C30DX");
-  EXPECT_EQ(model.generalMaterials.at(1).number, 3);
+  EXPECT_EQ(model.generalMaterials.at(1).number, 2);
   EXPECT_EQ(model.sections.at(2).sectionClass, MidasSectionClass::kGeneral);
-  // The special material's number, then the general material's.
+  // The frame material's number, then the general material's.
   EXPECT_EQ(Written(&kvq::midas::WriteMgtLineElements),
             "\r\n*ELEMENT    ; Elements\r\n"
-            "      1, BEAM, 2, 1, 1, 2, 0\r\n"
-            "      2, BEAM, 3, 2, 1, 2, 0\r\n");
+            "      1, BEAM, 1, 1, 1, 2, 0\r\n"
+            "      2, BEAM, 2, 2, 1, 2, 0\r\n");
 }
 
 TEST_F(LineMembers, GeneralMaterialsByKindAndNoneForAMaterialMidasHasNoCounterpartFor) {

@@ -114,17 +114,23 @@ TEST_F(MidasWalls, OpeningsDecideThePiecesAndSkippedPiecesGiveTheirNumbersBack) 
   Build(1);
 
   // Floor-0 nodes 1 to 12, floor-1 nodes 13 to 24 (the top-start corner of wall n is 11 + 2n);
-  // every node a piece asks for takes a number, and the new ones are the added nodes.
+  // every node a piece asks for takes a number, and the new ones are the added nodes. No wall beam
+  // holds the sills of these first-storey walls: each sill is an element of its own after the
+  // pieces, from the opening's sides at the bottom up 900.
   EXPECT_EQ(Written(&kvq::midas::WriteMgtWallElements),
             "      1, WALL ,1, 1, 1, 2, 14, 13,  2, 1\r\n"
             "      2, WALL ,1, 1, 27, 4, 16, 28,  2, 2\r\n"
-            "      3, WALL ,1, 1, 5, 31, 32, 17,  2, 3\r\n"
-            "      4, WALL ,1, 1, 7, 8, 20, 19,  2, 4\r\n"
-            "      5, WALL ,1, 1, 9, 35, 36, 21,  2, 5\r\n"
-            "      6, WALL ,1, 1, 39, 10, 22, 40,  2, 6\r\n"
-            "      7, WALL ,1, 1, 45, 12, 24, 46,  2, 7\r\n");
-  EXPECT_EQ(context.elementCounter, 8);
-  EXPECT_EQ(context.wallIdCounter, 8);
+            "      3, WALL ,1, 1, 3, 27, 31, 32,  2, 3\r\n"
+            "      4, WALL ,1, 1, 5, 35, 36, 17,  2, 4\r\n"
+            "      5, WALL ,1, 1, 35, 6, 39, 40,  2, 5\r\n"
+            "      6, WALL ,1, 1, 7, 8, 20, 19,  2, 6\r\n"
+            "      7, WALL ,1, 1, 9, 43, 44, 21,  2, 7\r\n"
+            "      8, WALL ,1, 1, 47, 10, 22, 48,  2, 8\r\n"
+            "      9, WALL ,1, 1, 43, 47, 51, 52,  2, 9\r\n"
+            "      10, WALL ,1, 1, 57, 12, 24, 58,  2, 10\r\n"
+            "      11, WALL ,1, 1, 59, 57, 61, 62,  2, 11\r\n");
+  EXPECT_EQ(context.elementCounter, 12);
+  EXPECT_EQ(context.wallIdCounter, 12);
   EXPECT_EQ(model.wallElementWalls.size(), 6u);
   EXPECT_TRUE(model.fallbackPlateWalls.empty());
   EXPECT_FALSE(model.wallOutOfPlaneAsPlate || model.arcWallAsPlate || model.slopedWallAsPlate);

@@ -134,8 +134,9 @@ TEST_F(S2kCheckTest, TheFileOfAConvertedModelPasses) {
 }
 
 // The export model's loads (kN, kN/m, N at nodes; downward negative) reach the file whole. By hand:
-// DEAD 20000 at node 4, 10 kN/m over the beam's 4000 mm = 40000 and 5 kN at its middle = 5000, in
-// all 65000 N; LIVE 3000 N at node 5.
+// DEAD 20000 at node 4, 10 kN/m over the beam's 4000 mm = 40000, 5 kN at its middle = 5000 and
+// 30 kN down on the column = 30000 (a column's gravity load points down as a beam's does), in all
+// 95000 N; LIVE 3000 N at node 5.
 TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
   const fs::path file = Convert([](ExportModel& m) {
     m.nodes.at(kCheckFloor1 + 4).loads = {{0, 1, {0, 0, -20000, 0, 0, 0}}};
@@ -143,8 +144,10 @@ TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
     ExportMemberLoad uniform{0, 2, 4, 1, 2, {{{0, -10}, {4000, -10}}}};
     ExportMemberLoad point{0, 0, 4, 1, 1, {{{2000, -5}}}};
     m.beamSegments.at(kCheckFloor1 + 1).memberLoads = {uniform, point};
+    ExportMemberLoad onColumn{0, 0, 4, 1, 1, {{{1500, -30}}}};
+    m.columnSegments.at(kCheckFloor1 + 2).memberLoads = {onColumn};
   });
-  const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=65000 --total LIVE=3000");
+  const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=95000 --total LIVE=3000");
   EXPECT_EQ(run.status, 0) << run.output;
 }
 

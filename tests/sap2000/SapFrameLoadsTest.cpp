@@ -23,7 +23,8 @@ ExportMemberLoad Load(int distribution, std::vector<std::pair<float, float>> poi
 
 constexpr float kLength = 6000;
 
-TEST(SapFrameLoadsTest, PointLoadsInNewtonsWithTheSignOfTheirMember) {
+// A gravity load has one sign on every member; along a local axis a column's value turns round.
+TEST(SapFrameLoadsTest, PointLoadsInNewtonsWithTheSignOfTheirDirection) {
   struct Case {
     ExportMemberLoad load;
     int memberKind;
@@ -31,7 +32,9 @@ TEST(SapFrameLoadsTest, PointLoadsInNewtonsWithTheSignOfTheirMember) {
   };
   const Case cases[] = {
       {Load(0, {{3000, 10}}), kBeamMember, {7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 0, -10000, 0}},
-      {Load(0, {{3000, 10}}), kColumnMember, {7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 0, 10000, 0}},
+      {Load(0, {{3000, 10}}), kColumnMember, {7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 0, -10000, 0}},
+      {Load(0, {{3000, 10}}, 0), kColumnMember, {7, L"DEAD", L"Force", L"Local", L"1", 0.5f, 0, 10000, 0}},
+      {Load(0, {{3000, 10}}, 3), kColumnMember, {7, L"DEAD", L"Force", L"GLOBAL", L"X", 0.5f, 0, -10000, 0}},
       {Load(1, {{1500, 1}}, 1), kBeamMember, {7, L"DEAD", L"Moment", L"Local", L"2", 0.25f, 0, -1000000, 0}},
       {Load(0, {{-0.5f, 0.0000005f}}, 0, 1), kBeamMember, {7, L"LIVE", L"Force", L"Local", L"1", 0, 0, 0, 0}},
   };

@@ -72,7 +72,8 @@ TEST_F(SapFramesTest, MembersShorterThan10mmMakeNoFrame) {
   Bar(exportModel.braces, kFloor5 + 21, 2).length = 9.9f;
   Build();
   ASSERT_EQ(model.frames.size(), 1u);
-  EXPECT_EQ(model.frames.at(kFloor5 + 12), (SapFrame{kFloor5 + 12, kFloor5 + 1, kFloor5 + 2, 1500, 0, 1500, 10, 0}));
+  // The centroid x (1000 + 2001) / 2 = 1500.5 is the nearest millimetre, a half away from zero.
+  EXPECT_EQ(model.frames.at(kFloor5 + 12), (SapFrame{kFloor5 + 12, kFloor5 + 1, kFloor5 + 2, 1501, 0, 1500, 10, 0}));
   EXPECT_TRUE(model.framePointLoads.empty() && model.frameDistributedLoads.empty());
   EXPECT_EQ(model.barFloorGroups.at(5).members.size(), 1u);
 }
@@ -260,11 +261,12 @@ TEST_F(SapFramesTest, BracesWithALinkBecomeLinks) {
 }
 
 TEST_F(SapFramesTest, JointsAtPointsWithoutANodeAreMadeOnce) {
+  // Points are joints at their nearest whole millimetres.
   model.jointCounters[5] = 40;
   EXPECT_EQ(FindOrAddJointAt(model, 100.7f, 200, 3000.9f, 5), kFloor5 + 41);
-  EXPECT_EQ(FindOrAddJointAt(model, 100.2f, 200.5f, 3000, 5), kFloor5 + 41);
-  EXPECT_EQ(FindOrAddJointAt(model, 101, 200, 3000, 5), kFloor5 + 42);
-  EXPECT_EQ(model.joints.at(kFloor5 + 41), (SapJoint{kFloor5 + 41, 100, 200, 3000, L"No"}));
+  EXPECT_EQ(FindOrAddJointAt(model, 101.2f, 199.5f, 3001, 5), kFloor5 + 41);
+  EXPECT_EQ(FindOrAddJointAt(model, 100, 200, 3001, 5), kFloor5 + 42);
+  EXPECT_EQ(model.joints.at(kFloor5 + 41), (SapJoint{kFloor5 + 41, 101, 200, 3001, L"No"}));
   EXPECT_EQ(FindOrAddJointAt(model, 0, 0, 0, 300), std::nullopt);
 }
 

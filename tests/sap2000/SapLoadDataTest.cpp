@@ -124,14 +124,15 @@ TEST_F(SapLoadDataTest, SlabLoadsGoToTheFramesOnlyAsUniformSlabLoads) {
   slab.liveLoad = 2.0f;
   model.settings.massSource = 0;
   model.settings.slabSelfWeight = 1;
+  model.slabUnitWeight = 26;  // kN/m³, the analysis parameters' concrete
   AddSlabLoadsToFrames(model, slab, 9);
   EXPECT_TRUE(model.areaLoadsToFrames.empty());
   model.settings.floorLoadMode = 1;
   AddSlabLoadsToFrames(model, slab, 9);
   ASSERT_EQ(model.areaLoadsToFrames.size(), 2u);
-  // 5.0 × 0.001 + 120 × 2.5e-5 = 0.008.
+  // 5.0 × 0.001 + 120 × 26e-6 = 0.00812.
   EXPECT_EQ(model.areaLoadsToFrames[0].pattern, L"DEAD");
-  EXPECT_FLOAT_EQ(model.areaLoadsToFrames[0].value, 0.008f);
+  EXPECT_FLOAT_EQ(model.areaLoadsToFrames[0].value, 0.00812f);
   EXPECT_FLOAT_EQ(model.areaLoadsToFrames[1].value, 0.002f);
   model.areaLoadsToFrames.clear();
   model.settings.massSource = 1;

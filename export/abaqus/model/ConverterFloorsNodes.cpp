@@ -7,6 +7,7 @@
 #include "export/abaqus/model/EpWarningLog.h"
 #include "export/abaqus/model/NodeLinks.h"
 #include "export/abaqus/model/OrientationText.h"
+#include "export/common/CoordinateRounding.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -50,7 +51,7 @@ void FeaInfoReader::ReadFloors(DataModel& model, const CPDataSS& store) const {
     }
     const double base = services::NaturalFloorBase(floor);
     model.m_mapFloor.emplace(floor, DmFloor{floor, services::NaturalFloorStandard(floor), floor, height,
-                                            static_cast<int>(base * kMmPerMetre)});
+                                            exporter::NearestMillimetreInt(base * kMmPerMetre)});
   }
   model.m_nFloorCount = store.floorCount;
   model.m_nBasementFloors = kvqGetPvel(kBasementFloorsParameter)->Int();

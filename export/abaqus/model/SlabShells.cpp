@@ -10,6 +10,7 @@
 #include "export/abaqus/model/ShellMaterial.h"
 #include "export/abaqus/model/SlabGeometry.h"
 #include "export/abaqus/model/SlabSteps.h"
+#include "export/common/CoordinateRounding.h"
 #include "geometry/PolygonSplitter.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
@@ -175,7 +176,7 @@ class SlabConversion {
       const Point3f at = store_.GetNodeCoord(id);
       x.push_back(at.x);
       y.push_back(at.y);
-      whole.push_back({static_cast<int>(at.x), static_cast<int>(at.y)});
+      whole.push_back({exporter::NearestMillimetreInt(at.x), exporter::NearestMillimetreInt(at.y)});
     }
     std::vector<std::vector<int>> pieces;
     if (geSplit::SplitPolygon(x, y, pieces) != geSplit::SplitStatus::kDone) {

@@ -10,6 +10,7 @@
 #include "export/abaqus/model/PlaneTests.h"
 #include "export/abaqus/model/WallKeys.h"
 #include "export/abaqus/model/WallLoadBeam.h"
+#include "export/common/CoordinateRounding.h"
 #include "geometry/PolygonSplitter.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
@@ -149,7 +150,7 @@ std::vector<std::vector<int>> WallConversion::SplitAtHangingNodes(const std::vec
   std::vector<std::array<int, 3>> corners;
   for (const int id : nodes) {
     const DmNode& n = model_.m_mapNode.at(id);
-    corners.push_back({static_cast<int>(n.x), static_cast<int>(n.y), static_cast<int>(n.z)});
+    corners.push_back({exporter::NearestMillimetreInt(n.x), exporter::NearestMillimetreInt(n.y), exporter::NearestMillimetreInt(n.z)});
   }
   const Vec3 normal = PlaneNormalOfPoints(corners);
   const bool alongX = std::abs(normal.x) > std::abs(normal.y);

@@ -1,6 +1,7 @@
 #include "ProjectStore.h"
 
 #include "core/Utf8.h"
+#include "building/HostModel.h"
 #include "host/Project.h"
 #include "model/DataStore.h"
 #include "services/LogManager.h"
@@ -49,6 +50,10 @@ bool LoadProjectStore(const std::filesystem::path& folder, CPDataSS& store, std:
     return false;
   }
   const std::filesystem::path absolute = std::filesystem::current_path() / archives.front().stem();
+  // The building model, when the folder holds one, gives the analysis parameters the store's
+  // members weigh by (the self weight the totals know by its value).
+  std::string notOpened;
+  kvqhost::OpenBuildingModel(std::filesystem::current_path(), notOpened);
   kvqhost::SetProjectName(kvq::Utf8ToWide(absolute.string()));
   LoggedTexts logged;
   store.Load();

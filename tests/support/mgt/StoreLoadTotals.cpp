@@ -5,6 +5,7 @@
 #include "model/BeamElement.h"
 #include "model/Brace.h"
 #include "model/CPLoad.h"
+#include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Node.h"
@@ -12,6 +13,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvqtest::mgt {
@@ -50,11 +52,13 @@ class StoreTotals {
 
   // The nodes the exporter gives loads: not a rigid-floor master, unless its forced reference is unset.
   void NodalLoads() {
+    std::multimap<int32_t, float> weights = UnmarkedSelfWeights();
     for (const auto& [id, node] : store_.nodes) {
       const bool carries = (node.masterCode >= 0 && node.rigidFloor >= 0) || node.masterCode == kUnsetReference;
       if (!carries || (settings_.baseNodesUnloaded && node.floor == 0)) continue;
       for (const auto& [loadKind, load] : node.loads) {
         if (load->origin == kvq::model::kLoadSelfWeight && !settings_.selfWeightLoads) continue;
+        if (loadKind == kDeadKind && !settings_.selfWeightLoads && TakeSelfWeight(weights, id, *load)) continue;
         if (!settings_.nodalWindLoads && loadKind >= 101 && loadKind <= 104) continue;
         if (settings_.slabNodalLoadsDropped && settings_.floorLoadMode == 1 &&
             load->origin == kvq::model::kLoadSlabOnSolidNodes) {
@@ -63,6 +67,37 @@ class StoreTotals {
         Add(loadKind, load->components[0], load->components[1], load->components[2]);
       }
     }
+  }
+
+  // The own weights (kN) of the columns and vertical braces at their node i, when the store's
+  // nodal loads carry no origin; none otherwise.
+  std::multimap<int32_t, float> UnmarkedSelfWeights() const {
+    std::multimap<int32_t, float> weights;
+    if (!settings_.nodalOriginsUnknown) return weights;
+    const auto add = [&weights](const CPBar& bar) {
+      const float weight = bar.SelfWeight();
+      if (weight > 0.0f) weights.emplace(bar.NodeI(), weight);
+    };
+    for (const auto& [id, column] : store_.columns)
+      if (column.extraFlag == 0) add(column);
+    for (const auto& [id, brace] : store_.braces)
+      if (brace.extraFlag == 0 && brace.IsVertical()) add(brace);
+    return weights;
+  }
+
+  // Whether the load is the downward own weight of a member at the node (used up once found).
+  static bool TakeSelfWeight(std::multimap<int32_t, float>& weights, int32_t node, const CPLoadJD& load) {
+    constexpr float kSameWeight = 1e-4f;  // kN
+    const auto [first, last] = weights.equal_range(node);
+    for (auto at = first; at != last; ++at) {
+      const bool onlyDown = load.components[0] == 0 && load.components[1] == 0 && load.components[3] == 0 &&
+                            load.components[4] == 0 && load.components[5] == 0;
+      if (onlyDown && std::fabs(load.components[2] + at->second) <= kSameWeight * std::max(1.0f, at->second)) {
+        weights.erase(at);
+        return true;
+      }
+    }
+    return false;
   }
 
   void MemberLoads(const char* what, int id, int nodeI, int nodeJ, const kvq::model::LineLoadList& loads) {

@@ -26,6 +26,10 @@ struct StoreExportSettings {
   bool baseNodesUnloaded = false;      // nodes on the base floor (floor 0) carry no loads
   bool nodalWindLoads = true;          // false when the analysis program computes the wind itself
   bool slabNodalLoadsDropped = false;  // with floor-load mode 1, nodal loads from slabs (origin 1) stay out
+  // The store was read from the project's archive, which keeps no origin of nodal loads: the self
+  // weight of a column or vertical brace (a downward load of its own weight at its node i) is then
+  // known by its value.
+  bool nodalOriginsUnknown = false;
 };
 
 // The totals of the cases the exporter writes (dead, live, the four wind cases); loads the totals

@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
         return findings;
       },
       [&](const CPDataSS& store, std::vector<std::string>& notTotalled) {
-        return InNewtons(kvqtest::mgt::StoreLoadTotals(store, SettingsShownByE2k(file), notTotalled));
+        kvqtest::mgt::StoreExportSettings settings = SettingsShownByE2k(file);
+        settings.nodalOriginsUnknown = true;  // the store comes from the project's archive
+        return InNewtons(kvqtest::mgt::StoreLoadTotals(store, settings, notTotalled));
       }};
   return RunFileCheckCommand(command, argc, argv);
 }

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
         return findings;
       },
       [&](const CPDataSS& store, std::vector<std::string>& notTotalled) {
-        return StoreLoadTotals(store, SettingsShownByFile(file), notTotalled);
+        StoreExportSettings settings = SettingsShownByFile(file);
+        settings.nodalOriginsUnknown = true;  // the store comes from the project's archive
+        return StoreLoadTotals(store, settings, notTotalled);
       }};
   return RunFileCheckCommand(command, argc, argv);
 }
