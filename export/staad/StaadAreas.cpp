@@ -91,8 +91,11 @@ void AddSlabShells(ExportModel& source, StaadModel& model) {
       shell.nodeCount = static_cast<int>(piece.size());
       for (std::size_t k = 0; k < piece.size() && k < shell.joints.size(); ++k)
         shell.joints[k] = AddJoint(source, model, piece[k]);
-      shell.deadLoad = slab.deadLoad;
-      shell.liveLoad = slab.liveLoad;
+      // A stair slab's own loads go to its joints (AddStaadLoads); the others stay on the shell.
+      if (slab.ownLoads == 0) {
+        shell.deadLoad = slab.deadLoad;
+        shell.liveLoad = slab.liveLoad;
+      }
       model.shells.push_back(shell);
     }
   }

@@ -2,12 +2,14 @@
 // wall-panel loads as STAAD member-load types with positions in metres (a panel's on the member
 // along its top edge), and the self weight. The Dead records come before the Live ones.
 #include "export/staad/StaadLoads.h"
+#include "export/common/OwnSlabNodalLoads.h"
 
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace kvq::staad {
 
@@ -161,12 +163,35 @@ void AddSelfWeightLoad(StaadModel& model) {
   model.loads.push_back(std::move(record));
 }
 
-void AddStaadLoads(const ExportModel&, StaadModel& model) {
+// The loads of the slabs that carry their own (stair slabs), which no member is handed and no
+// block of the file puts on a shell, as joint loads of the case on the joints of their nodes.
+void AddOwnSlabJointLoads(const ExportModel& exportModel, StaadModel& model, int caseCode) {
+  std::map<int, int> jointOfNode;
+  for (const StaadJoint& joint : model.joints)
+    if (joint.nodeId != 0) jointOfNode.try_emplace(joint.nodeId, joint.number);
+  const auto held = [&jointOfNode](int node) { return jointOfNode.count(node) != 0; };
+  const kvq::exporter::OwnSlabNodalLoads shares = kvq::exporter::OwnSlabLoadsAtNodes(exportModel, held);
+  for (const auto& [node, load] : shares.loads) {
+    if (load.caseCode != caseCode) continue;
+    StaadLoad record;
+    record.caseName = CaseName(caseCode);
+    record.kind = L"JOINT LOAD";
+    record.joint = jointOfNode.at(node);
+    record.values = {0.0f, load.values[2] / 1000.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    model.loads.push_back(std::move(record));
+  }
+  if (caseCode == kDeadCase && (shares.leftOut[0] != 0 || shares.leftOut[1] != 0))
+    kvq::services::ReportProblem(kStrExportOwnSlabLoadsLeftOut, shares.leftOut[0], shares.leftOut[1]);
+}
+
+void AddStaadLoads(const ExportModel& exportModel, StaadModel& model) {
   AddJointLoads(model, kDeadCase);
+  AddOwnSlabJointLoads(exportModel, model, kDeadCase);
   AddWallLoads(model, kDeadCase);
   AddMemberLoads(model, kDeadCase);
   AddSelfWeightLoad(model);
   AddJointLoads(model, kLiveCase);
+  AddOwnSlabJointLoads(exportModel, model, kLiveCase);
   AddWallLoads(model, kLiveCase);
   AddMemberLoads(model, kLiveCase);
 }
