@@ -93,7 +93,8 @@ void AddNodalLoadForces(const ExportModel& model, CaseForces& forces) {
 void TellLeftOutLoads(const CaseForces& forces, const ExportModel& model, const std::wstring& program) {
   for (const auto& [code, force] : forces)
     if (std::fabs(force) >= kLeftOutNoForce)
-      kvq::services::ReportProblem(kStrExportLoadLeftOut, program.c_str(), LeftOutCaseLabel(code, model).c_str(), force);
+      kvq::services::ReportProblem(kStrExportLoadLeftOut, program.c_str(), LeftOutCaseLabel(code, model).c_str(),
+                                   force);
 }
 
 bool ReportLeftOutLoads(const CaseForces& forces, const ExportModel& model, const std::wstring& program,
@@ -105,8 +106,8 @@ bool ReportLeftOutLoads(const CaseForces& forces, const ExportModel& model, cons
     if (std::fabs(force) < kLeftOutNoForce) continue;
     any = true;
     const std::wstring label = LeftOutCaseLabel(code, model);
-    report.Write(FormatExportLine({}, LoadResString(kStrExportLoadLeftOut).GetString(), program.c_str(), label.c_str(),
-                                  force));
+    report.Write(
+        FormatExportLine({}, LoadResString(kStrExportLoadLeftOut).GetString(), program.c_str(), label.c_str(), force));
     report.Write(L"\n");
   }
   if (!any) {
