@@ -90,17 +90,24 @@ void AddNodalLoadForces(const ExportModel& model, CaseForces& forces) {
     for (const ExportNodalLoad& load : node.loads) AddNodalLoadForce(load, forces);
 }
 
+void TellLeftOutLoads(const CaseForces& forces, const ExportModel& model, const std::wstring& program) {
+  for (const auto& [code, force] : forces)
+    if (std::fabs(force) >= kLeftOutNoForce)
+      kvq::services::ReportProblem(kStrExportLoadLeftOut, program.c_str(), LeftOutCaseLabel(code, model).c_str(),
+                                   force);
+}
+
 bool ReportLeftOutLoads(const CaseForces& forces, const ExportModel& model, const std::wstring& program,
                         const std::filesystem::path& reportFile) {
+  TellLeftOutLoads(forces, model, program);
   ExportTextFile report(reportFile);
   bool any = false;
   for (const auto& [code, force] : forces) {
     if (std::fabs(force) < kLeftOutNoForce) continue;
     any = true;
     const std::wstring label = LeftOutCaseLabel(code, model);
-    kvq::services::ReportProblem(kStrExportLoadLeftOut, program.c_str(), label.c_str(), force);
-    report.Write(FormatExportLine({}, LoadResString(kStrExportLoadLeftOut).GetString(), program.c_str(), label.c_str(),
-                                  force));
+    report.Write(
+        FormatExportLine({}, LoadResString(kStrExportLoadLeftOut).GetString(), program.c_str(), label.c_str(), force));
     report.Write(L"\n");
   }
   if (!any) {

@@ -34,6 +34,8 @@ void AddNodalLoadForces(const ExportModel& model, CaseForces& forces);
 // three nodes.
 double SlabPlanArea(const ExportArea& slab, const ExportModel& model);
 
+// Tells each case whose force is not 0 on the command line (and in the log), with the program's name.
+void TellLeftOutLoads(const CaseForces& forces, const ExportModel& model, const std::wstring& program);
 // Tells each case whose force is not 0 on the command line, with the program's name, and writes
 // the same lines (or one saying nothing was left out) to the report file. False when the file could
 // not be written (reported).

@@ -153,8 +153,8 @@ void WritePolygon(kvq::exporter::ExportTextFile& file, const std::wstring& sd, c
              s.material.c_str(), static_cast<int>(s.points.size()));
   int j = 0;
   for (const PlanPoint& p : s.points)
-    file.Print(L"SDSECTION  \"%s\" SHAPE 1 POLYCORNER %d X %d  Y %d\n", sd.c_str(), ++j, kvq::exporter::NearestMillimetreInt(p.x),
-               kvq::exporter::NearestMillimetreInt(p.y));
+    file.Print(L"SDSECTION  \"%s\" SHAPE 1 POLYCORNER %d X %d  Y %d\n", sd.c_str(), ++j,
+               kvq::exporter::NearestMillimetreInt(p.x), kvq::exporter::NearestMillimetreInt(p.y));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void StretchFloors(EtabsModel& model, const CPDataSS& store) {
   if (model.floors.count(0) != 0 && static_cast<float>(model.floors[0].elevation) > zmin) {
     model.floors[0].elevation = kvq::exporter::NearestMillimetreInt(zmin);
     if (model.floors.count(1) != 0)
-      model.floors[1].height = kvq::exporter::NearestMillimetreInt(static_cast<float>(model.floors[1].elevation) - zmin);
+      model.floors[1].height =
+          kvq::exporter::NearestMillimetreInt(static_cast<float>(model.floors[1].elevation) - zmin);
   }
 }
 

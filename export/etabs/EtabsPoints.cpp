@@ -1,6 +1,6 @@
 // The nodes the objects of the ETABS model use, and their ETABS points.
-#include "export/etabs/EtabsReading.h"
 #include "export/common/CoordinateRounding.h"
+#include "export/etabs/EtabsReading.h"
 #include "model/BeamElement.h"
 #include "model/Brace.h"
 #include "model/Column.h"
@@ -59,7 +59,8 @@ void ReadUsedNodes(EtabsModel& model, const CPDataSS& store) {
 }
 
 void AddPoint(EtabsModel& model, NodeRec& node) {
-  EtabsPointKey key{kvq::exporter::NearestMillimetreInt(node.x), kvq::exporter::NearestMillimetreInt(node.y), kvq::exporter::NearestMillimetreInt(node.storyOffset)};
+  EtabsPointKey key{kvq::exporter::NearestMillimetreInt(node.x), kvq::exporter::NearestMillimetreInt(node.y),
+                    kvq::exporter::NearestMillimetreInt(node.storyOffset)};
   const auto story = model.floors.find(node.floor);
   if (story != model.floors.end() && node.floor >= 1 && key.dz != 0 && key.dz == story->second.height) {
     node.floor -= 1;

@@ -90,7 +90,8 @@ int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportMo
 void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model) {
   for (const auto* segments : {&exportModel.beamSegments, &exportModel.columnSegments, &exportModel.braceSegments})
     for (const auto& [id, segment] : *segments)
-      if (AddOpenSeesElement(segment, exportModel, model) == 0) AddMemberLoadForces(segment.memberLoads, model.leftOutLoads);
+      if (AddOpenSeesElement(segment, exportModel, model) == 0)
+        AddMemberLoadForces(segment.memberLoads, model.leftOutLoads);
 }
 
 void AddOpenSeesAreaLoadsLeftOut(const ExportModel& exportModel, OpenSeesModel& model) {

@@ -56,7 +56,8 @@ std::optional<int> AddFrame(const ExportModel& exportModel, SapModel& model, con
   frame.jointI = *jointI;
   frame.jointJ = *jointJ;
   const auto centroid = [&source](std::size_t k) {
-    return kvq::exporter::NearestMillimetreInt((static_cast<double>(source.xyzI[k]) + static_cast<double>(source.xyzJ[k])) / 2);
+    const double sum = static_cast<double>(source.xyzI[k]) + static_cast<double>(source.xyzJ[k]);
+    return kvq::exporter::NearestMillimetreInt(sum / 2);
   };
   frame.centroidX = centroid(0);
   frame.centroidY = centroid(1);
@@ -137,8 +138,9 @@ void AddFrameInsertionPoint(SapModel& model, const ExportSection& section, float
   std::array<int, 6> joints{};
   for (std::size_t end = 0; end < 2; ++end) {
     const std::size_t at = end * 3;
-    joints[at] = kvq::exporter::NearestMillimetreInt(static_cast<float>(endOffsets[at]) + static_cast<float>(dx));
-    joints[at + 1] = kvq::exporter::NearestMillimetreInt(static_cast<float>(endOffsets[at + 1]) + static_cast<float>(dy));
+    using kvq::exporter::NearestMillimetreInt;
+    joints[at] = NearestMillimetreInt(static_cast<float>(endOffsets[at]) + static_cast<float>(dx));
+    joints[at + 1] = NearestMillimetreInt(static_cast<float>(endOffsets[at + 1]) + static_cast<float>(dy));
     joints[at + 2] = endOffsets[at + 2];
   }
   if (std::any_of(joints.begin(), joints.end(), [](int v) { return std::abs(v) > kSmallestOffset; }))

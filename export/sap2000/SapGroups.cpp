@@ -1,10 +1,9 @@
 // Construction-stage and floor groups, and the joints that frames and areas make at points without
 // a node.
-#include "export/sap2000/SapAreas.h"
 #include "export/common/CoordinateRounding.h"
+#include "export/sap2000/SapAreas.h"
 #include "export/sap2000/SapFrames.h"
 #include "win/Format.h"
-
 
 namespace kvq::sap2000 {
 
@@ -39,7 +38,8 @@ namespace {
 // when the index has none there.
 std::optional<int> FindOrAddListedJoint(SapModel& model, std::map<std::array<int, 3>, int>& made,
                                         const std::array<float, 3>& at, int floor) {
-  const std::array<int, 3> point{kvq::exporter::NearestMillimetreInt(at[0]), kvq::exporter::NearestMillimetreInt(at[1]), kvq::exporter::NearestMillimetreInt(at[2])};
+  const std::array<int, 3> point{kvq::exporter::NearestMillimetreInt(at[0]), kvq::exporter::NearestMillimetreInt(at[1]),
+                                 kvq::exporter::NearestMillimetreInt(at[2])};
   if (auto found = made.find(point); found != made.end()) return found->second;
   const std::optional<int> number = NextFloorNumber(model.jointCounters, floor);
   if (!number) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "export/common/Export.h"
 #include "export/sap2000/SapRun.h"
+#include "host/CommandFunc.h"
 #include "host/Project.h"
 #include "mfc/MessageBox.h"
 #include "win/Paths.h"
@@ -149,6 +150,22 @@ TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
   });
   const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=95000 --total LIVE=3000");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// With the floor loads carried to the beams and walls (the default), the elastic slab's own loads
+// are on nothing in the file: its 2 and 1.5 kN/m² over its 12 m² are told, 24 and 18 kN.
+TEST_F(S2kCheckTest, AnElasticSlabsOwnLoadsTheFileCannotHoldAreToldInKiloNewtons) {
+  kvqhost::ClearCommandLine();
+  Convert([](ExportModel& m) {
+    m.slabs.at(1).deadLoad = 2;
+    m.slabs.at(1).liveLoad = 1.5f;
+  });
+  std::vector<std::wstring> told;
+  for (const std::wstring& line : kvqhost::CommandLineLines())
+    if (line.find(L"kN") != std::wstring::npos) told.push_back(line);
+  EXPECT_EQ(told, (std::vector<std::wstring>{
+                      L"SAP2000文件未含的荷载：工况DEAD，竖向合力24.0 kN（向下为正），请另行补充。",
+                      L"SAP2000文件未含的荷载：工况LIVE，竖向合力18.0 kN（向下为正），请另行补充。"}));
 }
 
 // The small building's file with the settings above, byte for byte. Its rows are the ones the

@@ -150,7 +150,8 @@ std::vector<std::vector<int>> WallConversion::SplitAtHangingNodes(const std::vec
   std::vector<std::array<int, 3>> corners;
   for (const int id : nodes) {
     const DmNode& n = model_.m_mapNode.at(id);
-    corners.push_back({exporter::NearestMillimetreInt(n.x), exporter::NearestMillimetreInt(n.y), exporter::NearestMillimetreInt(n.z)});
+    corners.push_back({exporter::NearestMillimetreInt(n.x), exporter::NearestMillimetreInt(n.y),
+                       exporter::NearestMillimetreInt(n.z)});
   }
   const Vec3 normal = PlaneNormalOfPoints(corners);
   const bool alongX = std::abs(normal.x) > std::abs(normal.y);
