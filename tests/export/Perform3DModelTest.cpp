@@ -17,15 +17,15 @@ using namespace kvq::exporter;
 using namespace kvq::perform3d;
 
 constexpr int kDead = 0, kLive = 1, kWind = 2;
-constexpr int kSpreadForce = 2, kGravity = 4;
+constexpr int kSpreadLoadKind = 2, kGravityDirection = 4;
 constexpr wchar_t kWallGroup[] = L"WALL-C30-200";
 constexpr wchar_t kBeamGroup[] = L"BEAM-C30-矩形300X600";
 
 ExportMemberLoad GravityLoad(int caseCode, float value, float length) {
   ExportMemberLoad load;
   load.caseCode = caseCode;
-  load.distribution = kSpreadForce;
-  load.direction = kGravity;
+  load.distribution = kSpreadLoadKind;
+  load.direction = kGravityDirection;
   load.pointCount = 2;
   load.points[0] = {0, value};
   load.points[1] = {length, value};
