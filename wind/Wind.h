@@ -63,7 +63,9 @@ TowerWindTables& ModuleTowerWindTables();
 }  // namespace kvq::wind
 
 // The generation's automatic wind of every floor: computed only when the project gives a basic wind
-// pressure above 0, otherwise nothing is computed, logged or reported.
+// pressure above 0 and its wind parameters are sound (an unsound one is a check-report error),
+// otherwise nothing is computed, logged or reported; the loads computed are saved with the project's
+// wind data, so that a later run's wind view shows them.
 void AutoWindAllFloors(SpecialWindData* data);
 
 // Opens the wind view unless it is open.
