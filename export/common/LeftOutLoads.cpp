@@ -78,7 +78,12 @@ void AddSlabLoadForces(const ExportArea& slab, const ExportModel& model, CaseFor
 
 void AddOwnSlabLoadForces(const ExportModel& model, CaseForces& forces) {
   for (const auto& [id, slab] : model.slabs)
-    if (slab.slabValue >= kLeftOutFirstElasticSlabKind) AddSlabLoadForces(slab, model, forces);
+    if (slab.slabValue >= kLeftOutFirstElasticSlabKind && slab.ownLoads == 0) AddSlabLoadForces(slab, model, forces);
+}
+
+void AddOwnSlabLeftOutForces(const std::array<double, 2>& leftOut, CaseForces& forces) {
+  for (int code = 0; code < 2; ++code)
+    if (leftOut[code] != 0) forces[code] += leftOut[code];
 }
 
 void AddNodalLoadForce(const ExportNodalLoad& load, CaseForces& forces) {

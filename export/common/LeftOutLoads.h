@@ -4,6 +4,7 @@
 // the command line one case a line, and written to a report file beside the export's files.
 #include "export/common/ExportModel.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,9 +24,13 @@ void AddMemberLoadForces(const std::vector<ExportMemberLoad>& loads, CaseForces&
 // Adds a slab's uniform dead (case 0) and live (case 1) loads (kN/m²) over its plan area, from its
 // boundary nodes in the export model.
 void AddSlabLoadForces(const ExportArea& slab, const ExportModel& model, CaseForces& forces);
-// Adds the loads of the slabs that carry their own loads, the elastic ones: a rigid slab's loads
-// reach its beams and walls through the floor-load transfer and are counted there.
+// Adds the loads of the elastic slabs: a rigid slab's loads reach its beams and walls through the
+// floor-load transfer and are counted there, and a stair slab's own loads (ownLoads) go to its
+// nodes (OwnSlabLoadsAtNodes), which counts what it cannot place.
 void AddOwnSlabLoadForces(const ExportModel& model, CaseForces& forces);
+// Adds the dead (case 0) and live (case 1) loads (kN, downward positive) of the stair slabs whose
+// own loads no node the program holds could take (OwnSlabNodalLoads::leftOut).
+void AddOwnSlabLeftOutForces(const std::array<double, 2>& leftOut, CaseForces& forces);
 // Adds the vertical force (N in the model, downward negative) of a nodal load to its case; and
 // those of every node's loads.
 void AddNodalLoadForce(const ExportNodalLoad& load, CaseForces& forces);

@@ -2,8 +2,6 @@
 #include "export/opensees/OpenSeesModel.h"
 #include "export/common/MemberEndLoads.h"
 #include "export/common/OwnSlabNodalLoads.h"
-#include "resources/strings/ExportStringIds.h"
-#include "services/ProblemReport.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -125,8 +123,8 @@ void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
   const OwnSlabNodalLoads stairs = OwnSlabLoadsAtNodes(exportModel, held);
   for (const auto& [node, load] : stairs.loads)
     AddOpenSeesNodalLoad(model, load.caseCode, GetOrAddOpenSeesNode(node, exportModel, model), load.values);
-  if (stairs.leftOut[0] != 0 || stairs.leftOut[1] != 0)
-    kvq::services::ReportProblem(kStrExportOwnSlabLoadsLeftOut, stairs.leftOut[0], stairs.leftOut[1]);
+  // What no held node could take is told with the rest of what the script leaves out.
+  AddOwnSlabLeftOutForces(stairs.leftOut, model.leftOutLoads);
 }
 
 std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model) {

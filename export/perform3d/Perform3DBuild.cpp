@@ -4,6 +4,7 @@
 #include "export/common/ExportGeometry.h"
 #include "export/common/ExportNaming.h"
 #include "export/common/MemberEndLoads.h"
+#include "export/common/OwnSlabNodalLoads.h"
 #include "export/perform3d/Perform3DModel.h"
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
@@ -185,6 +186,10 @@ void BuildPerform3DModel(const ExportModel& source, Perform3DModel& model) {
   AddPerform3DFrames(source, model);
   AddPerform3DMasses(source, model);
   kvq::exporter::AddOwnSlabLoadForces(source, model.leftOut.loads);
+  // The files hold no slabs and no nodal loads: a stair slab's own loads reach none of them.
+  const auto noNodeHeld = [](int) { return false; };
+  kvq::exporter::AddOwnSlabLeftOutForces(kvq::exporter::OwnSlabLoadsAtNodes(source, noNodeHeld).leftOut,
+                                         model.leftOut.loads);
 }
 
 void ReportPerform3DLeftOut(const Perform3DLeftOut& leftOut) {
