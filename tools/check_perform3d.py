@@ -7,7 +7,8 @@ FOLDER is the "PERFORM-3D文件" folder. Every file must be code page 936 (GBK) 
 ends and no byte-order mark, begin with "PF3D.200 - " and its title (the file's name without
 ".txt"), and hold rows of comma-separated whole numbers: 3 in Nodes Only/Node.txt, 12 in a wall
 group (Element/WALL-*.txt), 6 in every other element group, 9 in Masses/JdMass.txt and in the
-nodal-load files. Every element end, mass point and load point must be a Node.txt point within
+nodal-load files. A position (every field of Node.txt and of the element groups, the first three
+of a mass or load row) is in millimetres and may carry one decimal, its tenth of a millimetre. Every element end, mass point and load point must be a Node.txt point within
 1 mm in each axis. The load files' sums (FX, FY, FZ, MX, MY, MZ) and the mass file's sums are
 printed. Prints one line per problem and exits 1 when there is one, 2 on bad usage, else 0.
 """
@@ -19,8 +20,25 @@ EXPECTED = [("Nodes Only", "Node.txt", True), ("Masses", "JdMass.txt", True),
             ("Nodal Loads", "JdDeadLoad.txt", False), ("Nodal Loads", "JdLiveLoad.txt", False)]
 
 
-def read_rows(path, title, fields, problems):
-    """The rows of a file as lists of ints; problems are added to the list."""
+def parse_field(text, position):
+    """A field as an int, or as a float when it is a position with one decimal; None otherwise."""
+    try:
+        return int(text)
+    except ValueError:
+        pass
+    whole, dot, tenth = text.partition(".")
+    if not position or not dot or len(tenth) != 1 or not tenth.isdigit():
+        return None
+    try:
+        int(whole)
+    except ValueError:
+        return None
+    return float(text)
+
+
+def read_rows(path, title, fields, problems, positions):
+    """The rows of a file as lists of numbers (the first `positions` fields may be tenths of a
+    millimetre); problems are added to the list."""
     name = os.path.relpath(path)
     with open(path, "rb") as f:
         data = f.read()
@@ -46,22 +64,24 @@ def read_rows(path, title, fields, problems):
         if len(parts) != fields:
             problems.append(f"{name}:{number}: {len(parts)} fields, not {fields}")
             continue
-        try:
-            rows.append([int(p) for p in parts])
-        except ValueError:
+        row = [parse_field(p, k < positions) for k, p in enumerate(parts)]
+        if None in row:
             problems.append(f"{name}:{number}: a field that is not a whole number: {line}")
+            continue
+        rows.append(row)
     return rows
 
 
 class Nodes:
-    """The Node.txt points, filed by their whole-millimetre cube."""
+    """The Node.txt points, filed by their nearest whole-millimetre cube."""
 
     def __init__(self, rows):
         self.cubes = {}
         for x, y, z in rows:
-            self.cubes.setdefault((x, y, z), True)
+            self.cubes.setdefault((round(x), round(y), round(z)), True)
 
     def has(self, x, y, z):
+        x, y, z = round(x), round(y), round(z)
         for dx in (-1, 0, 1):
             for dy in (-1, 0, 1):
                 for dz in (-1, 0, 1):
@@ -77,7 +97,7 @@ def check(folder):
         path = os.path.join(folder, sub, file)
         if os.path.isfile(path):
             stem = file[:-4]
-            present[stem] = read_rows(path, stem, FIELDS[stem], problems)
+            present[stem] = read_rows(path, stem, FIELDS[stem], problems, 3)
         elif required:
             problems.append(f"{sub}/{file}: missing")
     nodes = Nodes(present.get("Node", []))
@@ -100,7 +120,7 @@ def check(folder):
             continue
         group = file[:-4]
         fields = 12 if group.startswith("WALL-") else 6
-        rows = read_rows(os.path.join(elements, file), group, fields, problems)
+        rows = read_rows(os.path.join(elements, file), group, fields, problems, fields)
         if not rows:
             problems.append(f"Element/{file}: a group without elements")
         for number, row in enumerate(rows, start=2):

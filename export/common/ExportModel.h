@@ -169,7 +169,7 @@ struct ExportNode {
   int floor = 0;
   int tower = 0;
   int id = 0;  // floor × 1,000,000 + running number
-  float x = 0, y = 0, z = 0;  // whole millimetres
+  float x = 0, y = 0, z = 0;  // millimetres, to the nearest tenth
   float storedX = 0, storedY = 0, storedZ = 0;
   int master = 0;  // > 0 the id of this node's rigid-floor master, < 0 a master, 0 none
   int isBasement = 0;

@@ -97,9 +97,9 @@ void SetSpringLink(const CPJD& node, const CPDataSS& store, ExportNode& record) 
 ExportNode NodeRecord(const CPJD& node, const CPDataSS& store, const ExportModel& model) {
   ExportNode record;
   const Point3f at = store.GetNodeCoord(node.id);
-  record.x = static_cast<float>(NearestMillimetre(at.x));
-  record.y = static_cast<float>(NearestMillimetre(at.y));
-  record.z = static_cast<float>(NearestMillimetre(at.z));
+  record.x = static_cast<float>(NearestTenthMillimetre(at.x));
+  record.y = static_cast<float>(NearestTenthMillimetre(at.y));
+  record.z = static_cast<float>(NearestTenthMillimetre(at.z));
   record.storedX = node.x;
   record.storedY = node.y;
   record.storedZ = node.z;

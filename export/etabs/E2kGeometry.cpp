@@ -1,5 +1,6 @@
 // The geometric frame of the .e2k file: stories (plain or per tower), grid systems, diaphragms and
 // point coordinates, and the story names the other sections use.
+#include "export/common/CoordinateRounding.h"
 #include "export/etabs/E2kFile.h"
 #include "win/Format.h"
 
@@ -73,11 +74,15 @@ void WriteDiaphragms(E2kOutput& out) {
 
 void WritePointCoordinates(E2kOutput& out) {
   out.file.Write(L"\n$ POINT COORDINATES\n");
+  using kvq::exporter::TenthsAsMillimetresText;
+  // An offset below its story of less than 9.5 mm is no offset: the point lies on the story.
+  constexpr int kLeastStoryOffsetTenths = 95;
   for (const auto& [key, number] : out.model.points) {
-    if (std::abs(key.dz) > 9)
-      out.file.Print(L"POINT \"%d\"  %d %d %d\n", number, key.x, key.y, key.dz);
+    const std::wstring x = TenthsAsMillimetresText(key.x), y = TenthsAsMillimetresText(key.y);
+    if (std::abs(key.dz) >= kLeastStoryOffsetTenths)
+      out.file.Print(L"POINT \"%d\"  %s %s %s\n", number, x.c_str(), y.c_str(), TenthsAsMillimetresText(key.dz).c_str());
     else
-      out.file.Print(L"POINT \"%d\"  %d %d\n", number, key.x, key.y);
+      out.file.Print(L"POINT \"%d\"  %s %s\n", number, x.c_str(), y.c_str());
   }
 }
 

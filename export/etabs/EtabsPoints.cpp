@@ -59,10 +59,10 @@ void ReadUsedNodes(EtabsModel& model, const CPDataSS& store) {
 }
 
 void AddPoint(EtabsModel& model, NodeRec& node) {
-  EtabsPointKey key{kvq::exporter::NearestMillimetreInt(node.x), kvq::exporter::NearestMillimetreInt(node.y),
-                    kvq::exporter::NearestMillimetreInt(node.storyOffset)};
+  using kvq::exporter::PositionTenths;
+  EtabsPointKey key{PositionTenths(node.x), PositionTenths(node.y), PositionTenths(node.storyOffset)};
   const auto story = model.floors.find(node.floor);
-  if (story != model.floors.end() && node.floor >= 1 && key.dz != 0 && key.dz == story->second.height) {
+  if (story != model.floors.end() && node.floor >= 1 && key.dz != 0 && key.dz == story->second.height * 10) {
     node.floor -= 1;
     node.storyOffset -= static_cast<float>(story->second.height);
     if (const auto all = model.allNodes.find(node.id); all != model.allNodes.end()) {

@@ -188,7 +188,7 @@ struct EtabsStory {
   std::vector<int> towers;
 };
 
-// An ETABS point: whole millimetres, ordered by x, then y, then dz.
+// An ETABS point: tenths of a millimetre, ordered by x, then y, then dz.
 struct EtabsPointKey {
   int x = 0, y = 0, dz = 0;
   friend auto operator<=>(const EtabsPointKey&, const EtabsPointKey&) = default;

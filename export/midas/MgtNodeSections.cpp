@@ -2,15 +2,17 @@
 #include "export/midas/MgtSections.h"
 #include "export/midas/MidasNodes.h"
 
+#include "export/common/CoordinateRounding.h"
+
 namespace kvq::midas {
 
 namespace {
 
-// Millimetres as metres, divided in single precision.
-double Metres(float millimetres) { return static_cast<double>(millimetres / 1000.0f); }
+using kvq::exporter::MetresText;
 
 void WriteNodeLine(kvq::exporter::ExportTextFile& file, const MidasNode& node) {
-  file.Print(L"      %d, %.3f, %.3f, %.3f\n", node.number, Metres(node.x), Metres(node.y), Metres(node.z));
+  file.Print(L"      %d, %s, %s, %s\n", node.number, MetresText(node.x).c_str(), MetresText(node.y).c_str(),
+             MetresText(node.z).c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "export/opensees/OpenSeesScript.h"
 
 #include "export/common/BatchText.h"
+#include "export/common/CoordinateRounding.h"
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
 #include "win/Paths.h"
@@ -61,7 +62,10 @@ void WriteOpenSeesHeader(const OpenSeesModel&, ExportTextFile& script) {
 void WriteOpenSeesNodes(const OpenSeesModel& model, ExportTextFile& script) {
   if (model.nodes.empty()) return;
   script.Write(L"puts \"nodes\"\n");
-  for (const OpenSeesNode& node : model.nodes) script.Print(L"node %d %.3E %.3E %.3E\n", node.number, node.x, node.y, node.z);
+  // Positions to the tenth of a millimetre, as many digits as that takes at any size.
+  for (const OpenSeesNode& node : model.nodes)
+    script.Print(L"node %d %s %s %s\n", node.number, MillimetresText(node.x).c_str(), MillimetresText(node.y).c_str(),
+                 MillimetresText(node.z).c_str());
 }
 
 void WriteOpenSeesDiaphragms(const OpenSeesModel& model, ExportTextFile& script) {

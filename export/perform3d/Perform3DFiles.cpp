@@ -1,6 +1,7 @@
 // The PERFORM-3D folder tree's files.
 #include "export/perform3d/Perform3DFiles.h"
 
+#include "export/common/CoordinateRounding.h"
 #include "export/common/ExportText.h"
 #include "win/Paths.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kvq::exporter::ExportTextFile;
+using kvq::exporter::MillimetresText;
 
 constexpr wchar_t kTitle[] = L"PF3D.200 - %s\n";
 constexpr wchar_t kElementFolder[] = L"Element";
@@ -33,7 +35,9 @@ bool WriteTitledFile(const fs::path& file, const std::wstring& title,
   return text.Commit();
 }
 
-void PrintPoint(ExportTextFile& text, const Perform3DPoint& p) { text.Print(L"%.0f,%.0f,%.0f", p.x, p.y, p.z); }
+void PrintPoint(ExportTextFile& text, const Perform3DPoint& p) {
+  text.Print(L"%s,%s,%s", MillimetresText(p.x).c_str(), MillimetresText(p.y).c_str(), MillimetresText(p.z).c_str());
+}
 
 bool WriteFrameGroups(const FrameGroups& groups, const fs::path& elements) {
   for (const auto& [name, members] : groups) {

@@ -1,6 +1,7 @@
 // Rows of the .s2k joint tables: joints and the connectivity of frames, links and areas,
 // constraints, restraints, local axes, masses, diaphragms, groups and section cuts, springs and
 // joint loads.
+#include "export/common/CoordinateRounding.h"
 #include "export/sap2000/S2kFile.h"
 #include "export/sap2000/SapFrames.h"
 
@@ -52,10 +53,13 @@ std::vector<S2kLinkObject> S2kLinkObjects(const SapModel& model) {
 }
 
 void WriteJointCoordinates(S2kOutput& out) {
-  for (const auto& [id, j] : out.model.joints)
-    out.file.Print(L"   Joint=%d   CoordSys=GLOBAL   CoordType=Cartesian   XorR=%d   Y=%d   Z=%d   SpecialJt=%s"
-                   L"   GlobalX=%d   GlobalY=%d   GlobalZ=%d\n",
-                   id, j.x, j.y, j.z, j.specialJoint.c_str(), j.x, j.y, j.z);
+  using kvq::exporter::MillimetresText;
+  for (const auto& [id, j] : out.model.joints) {
+    const std::wstring x = MillimetresText(j.x), y = MillimetresText(j.y), z = MillimetresText(j.z);
+    out.file.Print(L"   Joint=%d   CoordSys=GLOBAL   CoordType=Cartesian   XorR=%s   Y=%s   Z=%s   SpecialJt=%s"
+                   L"   GlobalX=%s   GlobalY=%s   GlobalZ=%s\n",
+                   id, x.c_str(), y.c_str(), z.c_str(), j.specialJoint.c_str(), x.c_str(), y.c_str(), z.c_str());
+  }
 }
 
 void WriteFrameConnectivity(S2kOutput& out) {

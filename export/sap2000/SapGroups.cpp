@@ -34,16 +34,18 @@ void AddToFloorGroups(SapModel& model, int label, bool isArea, int floor) {
 
 namespace {
 
-// The joint made at a point (to the nearest whole mm) of an index of made joints, made and indexed
-// when the index has none there.
+// The joint made at a point (to the nearest tenth of a mm) of an index of made joints, made and
+// indexed when the index has none there.
 std::optional<int> FindOrAddListedJoint(SapModel& model, std::map<std::array<int, 3>, int>& made,
                                         const std::array<float, 3>& at, int floor) {
-  const std::array<int, 3> point{kvq::exporter::NearestMillimetreInt(at[0]), kvq::exporter::NearestMillimetreInt(at[1]),
-                                 kvq::exporter::NearestMillimetreInt(at[2])};
+  using kvq::exporter::PositionTenths;
+  const std::array<int, 3> point{PositionTenths(at[0]), PositionTenths(at[1]), PositionTenths(at[2])};
   if (auto found = made.find(point); found != made.end()) return found->second;
   const std::optional<int> number = NextFloorNumber(model.jointCounters, floor);
   if (!number) return std::nullopt;
-  model.joints.try_emplace(*number, SapJoint{*number, point[0], point[1], point[2], L"No"});
+  const auto millimetres = [](int tenths) { return static_cast<float>(tenths / 10.0); };
+  model.joints.try_emplace(*number, SapJoint{*number, millimetres(point[0]), millimetres(point[1]),
+                                             millimetres(point[2]), L"No"});
   made.emplace(point, *number);
   return number;
 }

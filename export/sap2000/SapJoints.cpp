@@ -125,9 +125,9 @@ int AddSapJoint(SapModel& model, const ExportNode& node) {
                        (node.isBasement == 1 && model.settings.basementForcedRigidFloor != 0 && node.forcedMaster == -1);
   SapJoint joint;
   joint.number = node.id;
-  joint.x = kvq::exporter::NearestMillimetreInt(node.x);
-  joint.y = kvq::exporter::NearestMillimetreInt(node.y);
-  joint.z = kvq::exporter::NearestMillimetreInt(node.z);
+  joint.x = static_cast<float>(kvq::exporter::NearestTenthMillimetre(node.x));
+  joint.y = static_cast<float>(kvq::exporter::NearestTenthMillimetre(node.y));
+  joint.z = static_cast<float>(kvq::exporter::NearestTenthMillimetre(node.z));
   joint.specialJoint = special ? L"Yes" : L"No";
   model.joints.try_emplace(node.id, joint);
   return node.id;

@@ -21,7 +21,7 @@ using FloorCounters = std::array<int, kMaxFloorTables>;
 
 struct SapJoint {
   int number = 0;
-  int x = 0, y = 0, z = 0;  // mm, truncated toward zero
+  float x = 0, y = 0, z = 0;  // mm, to the nearest tenth
   std::wstring specialJoint = L"No";
   friend bool operator==(const SapJoint&, const SapJoint&) = default;
 };

@@ -34,9 +34,10 @@ constexpr int kShapeAngle = 28;
 StaadJoint& AppendJoint(StaadModel& model, float x, float y, float z) {
   StaadJoint joint;
   joint.number = model.nextJointNumber++;
-  joint.x = y / kMmToM;
-  joint.y = z / kMmToM;
-  joint.z = x / kMmToM;
+  // Metres in double precision: single precision would lose the tenth of a millimetre beyond 1 km.
+  joint.x = static_cast<double>(y) / kMmToM;
+  joint.y = static_cast<double>(z) / kMmToM;
+  joint.z = static_cast<double>(x) / kMmToM;
   model.jointIndex.Add(x, y, z, static_cast<int>(model.joints.size()));
   model.joints.push_back(std::move(joint));
   return model.joints.back();
@@ -159,7 +160,7 @@ int AddMember(const ExportModel& source, StaadModel& model, const ExportBar& bar
 std::array<float, 3> JointPosition(const StaadModel& model, int number) {
   if (number < 1 || number > static_cast<int>(model.joints.size())) return {};
   const StaadJoint& joint = model.joints[static_cast<std::size_t>(number) - 1];
-  return {joint.x, joint.y, joint.z};
+  return {static_cast<float>(joint.x), static_cast<float>(joint.y), static_cast<float>(joint.z)};
 }
 
 double MemberSpan(const StaadModel& model, const StaadMember& member) {

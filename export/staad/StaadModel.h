@@ -27,7 +27,7 @@ using kvq::exporter::ExportNodalLoad;
 struct StaadJoint {
   int number = 0;
   int nodeId = 0;  // the export node; 0 for a joint made at a point
-  float x = 0, y = 0, z = 0;  // STAAD axes, m
+  double x = 0, y = 0, z = 0;  // STAAD axes, m
   int supported = 0;
   int master = 0;  // > 0 the node's master node, < 0 a master
   std::array<int, 6> restraints{};  // the node's UX, UY, UZ, RX, RY, RZ: 1 restrained

@@ -2,6 +2,8 @@
 // materials, constants, supports and master/slave joints.
 #include "export/staad/StaadWriter.h"
 
+#include "export/common/CoordinateRounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -10,6 +12,8 @@
 namespace kvq::staad {
 
 namespace {
+
+using kvq::exporter::MetresText;
 
 constexpr float kNoValue = 1e-5f;
 constexpr double kNoSpring = 0.01;
@@ -139,7 +143,8 @@ void WriteStaadJoints(StaadWriter&, StaadModel& model, ExportTextFile& file) {
   if (model.joints.empty()) return;
   file.Write(L"JOINT COORDINATES\n");
   for (const StaadJoint& joint : model.joints)
-    file.Print(L"%d %.3f %.3f %.3f;\n", joint.number, double{joint.x}, double{joint.y}, double{joint.z});
+    file.Print(L"%d %s %s %s;\n", joint.number, MetresText(joint.x * 1000.0).c_str(), MetresText(joint.y * 1000.0).c_str(),
+               MetresText(joint.z * 1000.0).c_str());
 }
 
 void WriteStaadMemberIncidences(StaadWriter&, StaadModel& model, ExportTextFile& file) {

@@ -176,11 +176,12 @@ TEST(AbaqusNodeFile, NodesInTheLengthUnitFloorSetsAndLiveLoadSetsOfExistingNodes
                    "1000002,1234.568,-0.000,3000.000", "2000001,0.000,0.000,6000.000", "*NSet, NSet=LL1000002",
                    "1000002", "*Nset, Nset=Floor1", "1000001,1000002,", "*Nset, Nset=AllFloors", "Floor1"}));
 
-  // In metres, and without live-load sets when the live factor is 0.
+  // In metres to the tenth of a millimetre (a fourth decimal only where there is one), and without
+  // live-load sets when the live factor is 0.
   writer.SetUnitFactors(0.001, 0.001, 0.001);
   model.m_fLiveFactor = 0;
   const std::string metres = Written([&](kvq::TextStream& out) { writer.WriteNodes(out, model); });
-  EXPECT_NE(metres.find("1000002,1.235,-0.000,3.000\r\n"), std::string::npos);
+  EXPECT_NE(metres.find("1000002,1.2346,0.000,3.000\r\n"), std::string::npos) << metres;
   EXPECT_EQ(metres.find("LL"), std::string::npos);
 
   DataModel empty;

@@ -247,8 +247,8 @@ TEST(E2kAreas, AWallsOnlyFilePassesTheChecker) {
     EtabsModel model = kvqtest::TwoStoryE2kModel(version);
     model.options.wallColumnMeshSize = 500;
     model.points[{0, 0, 0}] = 1;
-    model.points[{6000, 0, 0}] = 2;
-    model.points[{9000, 0, 0}] = 3;
+    model.points[{60000, 0, 0}] = 2;
+    model.points[{90000, 0, 0}] = 3;
     for (const int node : {1, 2, 3, 1000001, 1000002, 1000003, 2000001, 2000002, 2000003}) {
       model.allNodes[node].floor = node / 1'000'000;
       model.nodePoint[node] = node % 10;

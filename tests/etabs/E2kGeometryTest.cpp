@@ -94,18 +94,23 @@ TEST(E2kDiaphragms, MasterNodesOfRigidFloorsNumberedInNodeOrder) {
   EXPECT_EQ(model.diaphragmByNode, (std::map<int, int>{{1000001, 1}, {2000001, 2}}));
 }
 
-TEST(E2kPoints, AnOffsetUpTo9MillimetresIsNotWritten) {
+// Keys in tenths of a millimetre, written in millimetres with a decimal only where there is one.
+TEST(E2kPoints, AnOffsetUnder9AndAHalfMillimetresIsNotWritten) {
   EtabsModel model;
-  model.points[{100, 200, 9}] = 2;
-  model.points[{100, 200, -10}] = 3;
-  model.points[{-50, 0, 0}] = 1;
-  model.points[{100, 200, -9}] = 4;
+  model.points[{1000, 2000, 94}] = 2;
+  model.points[{1000, 2000, -100}] = 3;
+  model.points[{-505, 0, 0}] = 1;
+  model.points[{1000, 2000, -94}] = 4;
+  model.points[{1000, 2001, -95}] = 5;
+  model.points[{75000, 21003, 0}] = 6;
   EXPECT_EQ(Written(model, kvq::etabs::WritePointCoordinates),
             "\r\n$ POINT COORDINATES\r\n"
-            "POINT \"1\"  -50 0\r\n"
+            "POINT \"1\"  -50.5 0\r\n"
             "POINT \"3\"  100 200 -10\r\n"
             "POINT \"4\"  100 200\r\n"
-            "POINT \"2\"  100 200\r\n");
+            "POINT \"2\"  100 200\r\n"
+            "POINT \"5\"  100 200.1 -9.5\r\n"
+            "POINT \"6\"  7500 2100.3\r\n");
 }
 
 TEST(E2kStoryNames, TowerNamesOnlyWhereStoriesArePerTower) {
@@ -136,7 +141,7 @@ TEST(E2kGeometry, AFileWithTheseSectionsPassesTheChecker) {
     PutStories(model, {3000, 3000, 3000}, {{1, 2}, {1}, {1, 2}, {1, 2}});
     model.allNodes[1000001].diaphragm = -2;
     model.points[{0, 0, 0}] = 1;
-    model.points[{6000, 0, 1500}] = 2;
+    model.points[{60000, 0, 15000}] = 2;
     kvq::etabs::NoProgress progress;
     ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
     const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2kFile(project.path() / "Etabs文件" / "基本模型.e2k");

@@ -153,7 +153,7 @@ TEST(E2kLinesFile, ColumnsBeamsALinkBraceAndACouplingLinkPassTheChecker) {
       model.frameSections.push_back(section);
     }
     model.points[{0, 0, 0}] = 1;
-    model.points[{6000, 0, 0}] = 2;
+    model.points[{60000, 0, 0}] = 2;
     for (const int node : {1, 2, 1000001, 1000002, 2000001, 2000002}) model.nodePoint[node] = node % 10;
     model.lines.push_back(Line(L"", 2, 1, 1, 1000001, 1, L"C500"));
     model.lines.push_back(Line(L"", 2, 2, 1000001, 2000001, 1, L"C500"));

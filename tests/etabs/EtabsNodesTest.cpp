@@ -308,7 +308,7 @@ TEST(LinkAxes, AnInclinedLinkHasAHorizontalThirdAxis) {
   EXPECT_FLOAT_EQ(rows.z[1], 0.6f);
 }
 
-TEST(BuildPoints, PointsRoundToWholeMillimetresAndNodesAtTheStoryBelowMoveDown) {
+TEST(BuildPoints, PointsRoundToTenthsOfAMillimetreAndNodesAtTheStoryBelowMoveDown) {
   EtabsModel model;
   PutStories(model, {0, 3000, 6000});
   const auto put = [&](int id, float x, float offset, int floor) {
@@ -321,20 +321,21 @@ TEST(BuildPoints, PointsRoundToWholeMillimetresAndNodesAtTheStoryBelowMoveDown) 
     model.allNodes[id] = node;
     model.usedNodes[id] = node;
   };
-  put(1, 100.4f, 0, 1);
-  put(2, 99.6f, 0, 2);     // the same plan point on another story: the same point
-  put(3, -0.4f, 0, 1);     // 0
-  put(4, -0.6f, 0, 1);     // -1, not 0 as truncation would give
-  put(5, 100, 3000.4f, 2);  // at the level of story 1: moved there, the first point
+  put(1, 100.04f, 0, 1);
+  put(2, 99.96f, 0, 2);     // the same plan point on another story: the same point
+  put(3, -0.04f, 0, 1);     // 0
+  put(4, -0.06f, 0, 1);     // -0.1, not 0 as truncation would give
+  put(5, 100, 3000.04f, 2);  // at the level of story 1: moved there, the first point
   put(6, 100, 1500, 2);
+  put(7, 100.26f, 0, 1);    // a tenth of its own, no longer merged with the first point
   kvq::etabs::BuildPoints(model);
-  EXPECT_EQ(model.nodePoint, (std::map<int, int>{{1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 1}, {6, 4}}));
+  EXPECT_EQ(model.nodePoint, (std::map<int, int>{{1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 1}, {6, 4}, {7, 5}}));
   const std::map<kvq::etabs::EtabsPointKey, int> points = {
-      {{100, 200, 0}, 1}, {{0, 200, 0}, 2}, {{-1, 200, 0}, 3}, {{100, 200, 1500}, 4}};
+      {{1000, 2000, 0}, 1}, {{0, 2000, 0}, 2}, {{-1, 2000, 0}, 3}, {{1000, 2000, 15000}, 4}, {{1003, 2000, 0}, 5}};
   EXPECT_EQ(model.points, points);
-  EXPECT_EQ(model.pointCount, 4);
+  EXPECT_EQ(model.pointCount, 5);
   EXPECT_EQ(model.allNodes.at(5).floor, 1);
-  EXPECT_NEAR(model.allNodes.at(5).storyOffset, 0.4f, 1e-3);
+  EXPECT_NEAR(model.allNodes.at(5).storyOffset, 0.04f, 1e-3);
   EXPECT_EQ(kvq::etabs::PointOfNode(model, 6), 4);
 }
 

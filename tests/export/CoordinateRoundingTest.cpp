@@ -1,5 +1,6 @@
-// Positions become the nearest whole millimetre, never the truncated one, and an int position
-// stays within the int range whatever the model holds.
+// Lengths become the nearest whole millimetre and positions the nearest tenth, never the truncated
+// one; an int stays within the int range whatever the model holds; a position's text keeps its
+// tenth of a millimetre over the model's whole ±100 km.
 #include "export/common/CoordinateRounding.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,34 @@ TEST(CoordinateRoundingTest, AnIntPositionIsHeldToTheIntRange) {
   EXPECT_EQ(NearestMillimetreInt(HUGE_VAL), INT_MAX);
   EXPECT_EQ(NearestMillimetreInt(-HUGE_VAL), INT_MIN);
   EXPECT_EQ(NearestMillimetreInt(std::nan("")), 0);
+}
+
+TEST(CoordinateRoundingTest, APositionsTextKeepsTheNearestTenthOfAMillimetre) {
+  const struct {
+    double millimetres;
+    const wchar_t* inMillimetres;
+    const wchar_t* inMetres;
+  } cases[] = {
+      {7500.0, L"7500", L"7.500"},
+      {2999.99998, L"3000", L"3.000"},  // computed a hair under its level: on it, as before
+      {2100.04, L"2100", L"2.100"},
+      {2100.05, L"2100.1", L"2.1001"},  // a half away from zero
+      {-2100.05, L"-2100.1", L"-2.1001"},
+      {-0.06, L"-0.1", L"-0.0001"},
+      {-0.04, L"0", L"0.000"},
+      {0.0, L"0", L"0.000"},
+      {-12.5, L"-12.5", L"-0.0125"},
+      {123456.7, L"123456.7", L"123.4567"},      // 4 significant digits gave 123500
+      {99999999.9, L"99999999.9", L"99999.9999"},  // the model's 100 km bound
+      {-100000000.0, L"-100000000", L"-100000.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kvq::exporter::MillimetresText(c.millimetres), c.inMillimetres) << c.millimetres;
+    EXPECT_EQ(kvq::exporter::MetresText(c.millimetres), c.inMetres) << c.millimetres;
+  }
+  EXPECT_EQ(kvq::exporter::PositionTenths(99999999.94), 999999999);
+  EXPECT_DOUBLE_EQ(kvq::exporter::NearestTenthMillimetre(3000.66), 3000.7);
+  EXPECT_EQ(kvq::exporter::PositionTenths(std::nan("")), 0);
 }
 
 }  // namespace

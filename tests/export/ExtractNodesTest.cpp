@@ -62,8 +62,8 @@ TEST_F(ExtractNodesTest, PositionsMassesAndRigidFloors) {
   ExtractParameters(model);
   Extract();
   const ExportNode& master = Extracted(kMaster1);
-  EXPECT_EQ(master.x, 3001.0f);  // 3000.7 and 3000.2 to the nearest millimetre
-  EXPECT_EQ(master.y, 3000.0f);
+  EXPECT_EQ(master.x, 3000.7f);  // to the nearest tenth of a millimetre
+  EXPECT_EQ(master.y, 3000.2f);
   EXPECT_EQ(master.storedX, 3000.7f);
   EXPECT_EQ(master.master, -1);
   EXPECT_EQ(master.masses, (std::vector<float>{0, 0, 0}));  // a master carries no mass of its own

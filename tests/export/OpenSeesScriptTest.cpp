@@ -75,14 +75,14 @@ TEST(OpenSeesScriptTest, EachBlockOfATinyFrameGivesItsHandCheckedLines) {
   const Case cases[] = {
       {"header", &WriteOpenSeesHeader,
        "wipe\nputs \"start\"\nmodel basic -ndm 3 -ndf 6\nfile mkdir Data\nlogFile Data/errorFile.txt\n"},
-      // Three significant decimals, the exponent in three digits: 3000.7 rounds to 3.001E+003.
+      // Millimetres to the tenth: 3000.7 and -12.5 as they are, whole millimetres without decimals.
       {"nodes", &WriteOpenSeesNodes,
        "puts \"nodes\"\n"
-       "node 1 0.000E+000 0.000E+000 0.000E+000\n"
-       "node 2 0.000E+000 0.000E+000 3.000E+003\n"
-       "node 3 6.000E+003 -1.250E+001 3.000E+003\n"
-       "node 4 3.001E+003 0.000E+000 3.000E+003\n"
-       "node 5 6.000E+003 0.000E+000 0.000E+000\n"},
+       "node 1 0 0 0\n"
+       "node 2 0 0 3000\n"
+       "node 3 6000 -12.5 3000\n"
+       "node 4 3000.7 0 3000\n"
+       "node 5 6000 0 0\n"},
       // A mass above 1e-5 as itself, 1e-5 and 0 as the stand-in, rotations always the stand-in.
       {"masses", &WriteOpenSeesMasses,
        "puts \"mass\"\n"
@@ -126,6 +126,16 @@ TEST(OpenSeesScriptTest, EachBlockOfATinyFrameGivesItsHandCheckedLines) {
   const std::string diaphragms = WrittenBlock(&WriteOpenSeesDiaphragms, model);
   EXPECT_TRUE(diaphragms.starts_with("puts \"rigidDiaphragm\"\r\n#rigidDiaphragm $perpDirn")) << diaphragms;
   EXPECT_TRUE(diaphragms.ends_with("slave nodes\r\nrigidDiaphragm 3 4 2 3\r\n")) << diaphragms;
+}
+
+// Far from the origin a node keeps its tenth of a millimetre (4 significant digits moved a node at
+// 123 m by up to 50 mm), and a node computed a hair off a tenth lies on it.
+TEST(OpenSeesScriptTest, NodesFarFromTheOriginKeepTheirTenthOfAMillimetre) {
+  OpenSeesModel model;
+  model.nodes = {Node(1, 123456.7f, -98765.4f, 2999.99998f), Node(2, 1048575.5f, 0.04f, -0.06f)};
+  EXPECT_EQ(WrittenBlock(&WriteOpenSeesNodes, model), WithCrLf("puts \"nodes\"\n"
+                                                               "node 1 123456.7 -98765.4 3000\n"
+                                                               "node 2 1048575.5 0 -0.1\n"));
 }
 
 TEST(OpenSeesScriptTest, BlocksWithNothingToDeclareAreLeftOut) {
@@ -239,10 +249,9 @@ TEST(OpenSeesCheckerTest, PassesTheTinyFramesScriptAndFindsEveryPlantedFault) {
     const char* found;       // what the checker says
   };
   const Fault faults[] = {
-      {"node 3 6.000E+003 -1.250E+001 3.000E+003", "node 3 6.000E+003 3.000E+003", "node 3: 3 arguments, 4 expected"},
-      {"node 5 6.000E+003 0.000E+000 0.000E+000", "node 2 6.000E+003 0.000E+000 0.000E+000", "node 2: defined twice"},
-      {"node 3 6.000E+003 -1.250E+001 3.000E+003", "node 3 6.000E+003 -1.250E+001 2.000E+003",
-       "rigidDiaphragm 4: slave 3 is not in the master's plane"},
+      {"node 3 6000 -12.5 3000", "node 3 6000 3000", "node 3: 3 arguments, 4 expected"},
+      {"node 5 6000 0 0", "node 2 6000 0 0", "node 2: defined twice"},
+      {"node 3 6000 -12.5 3000", "node 3 6000 -12.5 2000", "rigidDiaphragm 4: slave 3 is not in the master's plane"},
       {"rigidDiaphragm 3 4 2 3", "rigidDiaphragm 3 4 2 4", "rigidDiaphragm 4: the master is its own slave"},
       {"rigidDiaphragm 3 4 2 3", "rigidDiaphragm 1 4 2 3", "rigidDiaphragm 4: perpendicular to 1, not 3"},
       {"mass 3 1.000000e-009 7 1.000000e-009", "mass 3 7 1.000000e-009", "mass 3: 6 arguments, 7 expected"},

@@ -62,7 +62,10 @@ TEST(Perform3DChecker, FindsEachPlantedFault) {
       {"Element/WALL-C30-200.txt", "PF3D.200 - WALL-C30-200\r\n0,0,0,6000,0,0,0,0,3000,6000,0\r\n", "11 fields, not 12"},
       {"Element/WALL-C30-250.txt", "PF3D.200 - WALL-C30-200\r\n0,0,0,6000,0,0,0,0,3000,6000,0,3000\r\n", "the title line is not"},
       {"Element/BEAM-X.txt", "PF3D.200 - BEAM-X\r\n", "a group without elements"},
-      {kBeamGroupFile.c_str(), kBeamGroupTitle + "0,0,3000,6000,0,3000.5\r\n", "not a whole number"},
+      // A position may carry its tenth of a millimetre, no finer; a mass or a load no decimal.
+      {kBeamGroupFile.c_str(), kBeamGroupTitle + "0,0,3000,6000,0,3000.05\r\n", "not a whole number"},
+      {kBeamGroupFile.c_str(), kBeamGroupTitle + "0,0,3000,6000,0,3000.\r\n", "not a whole number"},
+      {"Masses/JdMass.txt", "PF3D.200 - JdMass\r\n0,0,3000,2000.5,2000,0,0,0,8500\r\n", "not a whole number"},
       {kBeamGroupFile.c_str(), kBeamGroupTitle + "0,0,3000,6002,0,3000\r\n", "(6002, 0, 3000) is not a node"},
       {kBeamGroupFile.c_str(), "PF3D.200 - BEAM\x80\xFF\r\n0,0,3000,6000,0,3000\r\n", "not code page 936"},
       {"Nodal Loads/JdDeadLoad.txt", "PF3D.200 - JdDeadLoad\r\n0,0,3002,0,0,-30000,0,30000000,0\r\n", "(0, 0, 3002) is not a node"},

@@ -59,7 +59,7 @@ TEST(MgtStructureType, TheLineFollowsTheVersionTheMassSourceAndVerticalSeismic) 
   }
 }
 
-TEST(MgtNodes, AnalysisNodesComeFirstThenAddedNodesInMetresToThreePlaces) {
+TEST(MgtNodes, AnalysisNodesComeFirstThenAddedNodesInMetresToTheTenthOfAMillimetre) {
   MidasModel model;
   const auto node = [](int number, float x, float y, float z) {
     kvq::midas::MidasNode record;
@@ -76,7 +76,8 @@ TEST(MgtNodes, AnalysisNodesComeFirstThenAddedNodesInMetresToThreePlaces) {
   EXPECT_EQ(Written(&kvq::midas::WriteMgtNodes, model),
             "\r\n*NODE    ; Nodes\r\n"
             "        ; iNO, X, Y, Z\r\n"
-            "      1, -1.235, 0.000, 2.000\r\n"  // -1.2345 m is -1.23450005 in single precision
+            // Three places for a whole millimetre, a fourth for a tenth; 1999.9996 mm is 2 m.
+            "      1, -1.2345, 0.0004, 2.000\r\n"
             "      3, 6.000, 4.500, 5.400\r\n"
             "      5, 0.000, 0.000, 0.000\r\n"
             "      2, 0.001, 0.002, 0.003\r\n");

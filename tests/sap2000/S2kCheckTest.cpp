@@ -212,7 +212,7 @@ class S2kBalanceTest : public kvqtest::S2kTestFile {
   void SetUp() override {
     model.settings = kvqtest::Quiet();
     model.settings.staticCases = 1;
-    const int xy[][2] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    const float xy[][2] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
     for (int j = 1; j <= 4; ++j) model.joints[j] = {j, xy[j - 1][0], xy[j - 1][1], 3000, L"No"};
     model.frames[11] = {11, 1, 2, 0, 0, 0, 0, 0};
     model.areas[21] = {1, 2, 3, 4};

@@ -261,12 +261,13 @@ TEST_F(SapFramesTest, BracesWithALinkBecomeLinks) {
 }
 
 TEST_F(SapFramesTest, JointsAtPointsWithoutANodeAreMadeOnce) {
-  // Points are joints at their nearest whole millimetres.
+  // Points are joints at their nearest tenths of a millimetre.
   model.jointCounters[5] = 40;
   EXPECT_EQ(FindOrAddJointAt(model, 100.7f, 200, 3000.9f, 5), kFloor5 + 41);
-  EXPECT_EQ(FindOrAddJointAt(model, 101.2f, 199.5f, 3001, 5), kFloor5 + 41);
-  EXPECT_EQ(FindOrAddJointAt(model, 100, 200, 3001, 5), kFloor5 + 42);
-  EXPECT_EQ(model.joints.at(kFloor5 + 41), (SapJoint{kFloor5 + 41, 101, 200, 3001, L"No"}));
+  EXPECT_EQ(FindOrAddJointAt(model, 100.66f, 199.96f, 3000.94f, 5), kFloor5 + 41);
+  EXPECT_EQ(FindOrAddJointAt(model, 100.6f, 200, 3000.9f, 5), kFloor5 + 42);
+  EXPECT_EQ(model.joints.at(kFloor5 + 41), (SapJoint{kFloor5 + 41, 100.7f, 200, 3000.9f, L"No"}));
+  EXPECT_EQ(model.joints.at(kFloor5 + 42), (SapJoint{kFloor5 + 42, 100.6f, 200, 3000.9f, L"No"}));
   EXPECT_EQ(FindOrAddJointAt(model, 0, 0, 0, 300), std::nullopt);
 }
 

@@ -75,8 +75,8 @@ TEST_F(SapJointsTest, AMasterHasNoForcesOrTemperaturesAndItsJointIsSpecial) {
   EXPECT_TRUE(model.jointForces.empty());
   EXPECT_TRUE(model.jointTemperatures.empty());
   AddSapJoint(model, master);
-  // Coordinates to the nearest millimetre.
-  EXPECT_EQ(model.joints.at(kFloor1 + 1), (SapJoint{kFloor1 + 1, 1001, -2001, 3000, L"Yes"}));
+  // Coordinates to the nearest tenth of a millimetre.
+  EXPECT_EQ(model.joints.at(kFloor1 + 1), (SapJoint{kFloor1 + 1, 1000.9f, -2000.9f, 3000, L"Yes"}));
 }
 
 TEST_F(SapJointsTest, OnlyTwoTemperaturesMakeAJointTemperature) {

@@ -2,6 +2,7 @@
 // one node set per floor and the set of those sets.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "export/abaqus/deck/CardText.h"
+#include "export/common/CoordinateRounding.h"
 
 #include "win/Format.h"
 #include "win/TextStream.h"
@@ -21,7 +22,13 @@ void AbaqusInpWriter::WriteNodes(TextStream& out, const DataModel& model) const 
     AppendId(line, id);
     for (const double coordinate : {node.x, node.y, node.z}) {
       line += ',';
-      AppendFixed(line, coordinate * factor, 3);
+      if (factor >= 1.0) {
+        AppendFixed(line, coordinate * factor, 3);
+        continue;
+      }
+      // In metres a position keeps its tenth of a millimetre: a fourth decimal where it has one.
+      const int tenths = exporter::PositionTenths(coordinate);
+      AppendFixed(line, tenths / 10.0 * factor, tenths % 10 == 0 ? 3 : 4);
     }
     line += '\n';
     out.WriteAscii(line);
