@@ -6,9 +6,8 @@
 #
 # Runs in the current folder, as the interpreter would: the script makes the folder Data there and
 # writes period.txt. Prints one line a load pattern, "pattern TAG Fx Fy Fz Mx My Mz" (the sums of
-# its load lines), then one line a problem, "error: ...", and one a node that nothing holds,
-# "note: ...", and ends with "OK" or "FAILED". Exit status 0 when no problem was found, 1 when one
-# was, 2 on a usage error.
+# its load lines), then one line a problem, "error: ...", and ends with "OK" or "FAILED". Exit status
+# 0 when no problem was found, 1 when one was, 2 on a usage error.
 #
 # What is checked, against the OpenSees command manual:
 # - arity: node 4 values, mass, fix and load 7, geomTransf Linear 5, element elasticBeamColumn 11,
@@ -18,12 +17,15 @@
 # - values: numbers where numbers go, A, E, G, J, Iy and Iz positive, vecxz not zero and not along
 #   its element, masses not negative, fixity flags 0 or 1;
 # - constraints: a rigid diaphragm perpendicular to Z with its slaves in its master's plane, no
-#   slave its own master, in two diaphragms or itself a master; no degree of freedom fixed twice;
+#   slave its own master, in two diaphragms or itself a master; no degree of freedom fixed twice; an
+#   imposed displacement (sp, inside a pattern) only where no fix holds the degree of freedom;
+# - a stiffness that is not singular node by node: every node is in an element or a diaphragm, or
+#   held in all six degrees of freedom (by fix and sp): a node nothing holds is an error, as the
+#   solver would meet a zero pivot there (and OpenSees itself would go on without a word);
 # - the eigen analysis leaves two positive periods in period.txt.
 
 namespace eval chk {
   variable errors {}
-  variable notes {}
   variable nodes
   array set nodes {}
   variable transformations
@@ -32,6 +34,8 @@ namespace eval chk {
   array set elements {}
   variable fixed
   array set fixed {}
+  variable imposed
+  array set imposed {}
   variable masses
   array set masses {}
   variable masters
@@ -162,6 +166,16 @@ proc fix {args} {
   }
 }
 
+proc sp {args} {
+  if {![chk::arity sp 3 $args]} return
+  lassign $args tag dof value
+  if {$chk::pattern eq ""} { chk::fail "sp $tag: outside a pattern"; return }
+  if {![chk::knownNode sp $tag $tag] || ![chk::numbers sp $tag [list $value]]} return
+  if {$dof ni {1 2 3 4 5 6}} { chk::fail "sp $tag: degree of freedom \"$dof\" is not 1 to 6"; return }
+  if {[info exists chk::imposed($tag,$dof)]} { chk::fail "sp $tag: degree of freedom $dof imposed twice" }
+  set chk::imposed($tag,$dof) 1
+}
+
 proc geomTransf {args} {
   if {![chk::arity geomTransf 5 $args]} return
   lassign $args kind tag x y z
@@ -258,13 +272,25 @@ if {[catch {open period.txt r} chk::channel]} {
   }
 }
 
-# Nodes that nothing holds: in no element or diaphragm and not fixed in all six.
+# A degree of freedom both fixed and imposed is constrained twice.
+foreach chk::key [lsort [array names chk::imposed]] {
+  if {[info exists chk::fixed($chk::key)]} {
+    lassign [split $chk::key ,] chk::tag chk::dof
+    chk::fail "sp $chk::tag: degree of freedom $chk::dof is also fixed"
+  }
+}
+
+# Nodes that nothing holds: in no element or diaphragm and not held in all six.
 foreach chk::tag [lsort -integer [array names chk::nodes]] {
   if {[info exists chk::used($chk::tag)] || [info exists chk::masters($chk::tag)] ||
       [info exists chk::slaves($chk::tag)]} continue
   set chk::held 1
-  foreach chk::dof {1 2 3 4 5 6} { if {![info exists chk::fixed($chk::tag,$chk::dof)]} { set chk::held 0 } }
-  if {!$chk::held} { lappend chk::notes "node $chk::tag is in no element or diaphragm and not fixed in all six" }
+  foreach chk::dof {1 2 3 4 5 6} {
+    if {![info exists chk::fixed($chk::tag,$chk::dof)] && ![info exists chk::imposed($chk::tag,$chk::dof)]} {
+      set chk::held 0
+    }
+  }
+  if {!$chk::held} { chk::fail "node $chk::tag is in no element or diaphragm and not held in all six: a singular stiffness" }
 }
 
 foreach chk::tag $chk::patterns {
@@ -273,7 +299,6 @@ foreach chk::tag $chk::patterns {
   chk::puts $chk::line
 }
 foreach chk::text $chk::errors { chk::puts "error: $chk::text" }
-foreach chk::text $chk::notes { chk::puts "note: $chk::text" }
 if {[llength $chk::errors]} {
   chk::puts FAILED
   exit 1

@@ -44,6 +44,12 @@ ExportStatus ExportOpenSees(ExportContext& context) {
   ResetOpenSeesNumbering(model);
   AddOpenSeesElements(*context.model, model);
   AddOpenSeesNodeData(*context.model, model);
+  HoldLooseOpenSeesNodes(model);
+  if (!model.heldNodes.empty()) {
+    double heldMass = 0;
+    for (const int number : model.heldNodes) heldMass += model.nodes[static_cast<std::size_t>(number - 1)].massX;
+    kvq::services::ReportProblem(kStrOpenSeesLooseNodesHeld, static_cast<int>(model.heldNodes.size()), heldMass);
+  }
   // The script holds the bars only: the walls and slabs it leaves out are told, with their counts,
   // and what it cannot hold of the loads, per case in kN, after the script is written.
   AddOpenSeesAreaLoadsLeftOut(*context.model, model);

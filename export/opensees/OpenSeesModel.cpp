@@ -4,6 +4,7 @@
 #include "export/common/OwnSlabNodalLoads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace kvq::exporter {
@@ -12,6 +13,18 @@ namespace {
 
 constexpr int kDeadCase = 0;
 constexpr int kLiveCase = 1;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+// A support's imposed displacements: each component of a degree of freedom its support leaves free
+// for it (mm and degrees in the export model; the script takes radians).
+void AddSupportDisplacements(const ExportNode& node, int number, OpenSeesModel& model) {
+  const std::size_t count = std::min<std::size_t>(node.forcedDisplacements.size(), node.restraints.size());
+  for (std::size_t d = 0; d < count; ++d) {
+    const double value = node.forcedDisplacements[d];
+    if (node.restraints[d] != 0 || value == 0 || !std::isfinite(value)) continue;
+    model.supportDisplacements.push_back({number, static_cast<int>(d) + 1, d < 3 ? value : value * kRadiansPerDegree});
+  }
+}
 
 const ExportBar* ParentBar(const ExportSegment& segment, const ExportModel& exportModel) {
   switch (segment.barKind) {
@@ -107,7 +120,11 @@ void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
       const int master = GetOrAddOpenSeesNode(node.master, exportModel, model);
       if (master != 0) model.diaphragms[master].push_back(GetOrAddOpenSeesNode(id, exportModel, model));
     }
-    if (node.hasSupport != 0) model.fixedNodes.push_back(GetOrAddOpenSeesNode(id, exportModel, model));
+    if (node.hasSupport != 0) {
+      const int number = GetOrAddOpenSeesNode(id, exportModel, model);
+      model.fixedNodes.push_back(number);
+      AddSupportDisplacements(node, number, model);
+    }
     // A first mass other than 0, a NaN included, gives the node a mass line.
     if (!node.masses.empty() && !(node.masses[0] == 0))
       model.massNodes.push_back(GetOrAddOpenSeesNode(id, exportModel, model));
@@ -125,6 +142,30 @@ void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
     AddOpenSeesNodalLoad(model, load.caseCode, GetOrAddOpenSeesNode(node, exportModel, model), load.values);
   // What no held node could take is told with the rest of what the script leaves out.
   AddOwnSlabLeftOutForces(stairs.leftOut, model.leftOutLoads);
+}
+
+void HoldLooseOpenSeesNodes(OpenSeesModel& model) {
+  std::vector<bool> held(model.nodes.size() + 1, false);
+  const auto mark = [&held](int number) {
+    if (number > 0 && static_cast<std::size_t>(number) < held.size()) held[static_cast<std::size_t>(number)] = true;
+  };
+  for (const OpenSeesElement& element : model.elements) {
+    mark(element.iNode);
+    mark(element.jNode);
+  }
+  for (const auto& [master, slaves] : model.diaphragms) {
+    mark(master);
+    for (const int slave : slaves) mark(slave);
+  }
+  for (OpenSeesNode& node : model.nodes) {
+    if (held[static_cast<std::size_t>(node.number)]) continue;
+    node.restraints = {1, 1, 1, 1, 1, 1};
+    if (std::find(model.fixedNodes.begin(), model.fixedNodes.end(), node.number) == model.fixedNodes.end())
+      model.fixedNodes.push_back(node.number);
+    model.heldNodes.push_back(node.number);
+    std::erase_if(model.supportDisplacements,
+                  [&node](const OpenSeesSupportDisplacement& s) { return s.node == node.number; });
+  }
 }
 
 std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model) {

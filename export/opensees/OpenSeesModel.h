@@ -35,6 +35,14 @@ struct OpenSeesElement {
   bool operator==(const OpenSeesElement&) const = default;
 };
 
+// A support's imposed displacement in one degree of freedom (1 to 6): mm, or radians for a rotation.
+struct OpenSeesSupportDisplacement {
+  int node = 0;
+  int dof = 0;
+  double value = 0;
+  bool operator==(const OpenSeesSupportDisplacement&) const = default;
+};
+
 // The degrees of freedom one `fix` command holds, UX to RZ (1 fixed).
 struct OpenSeesFixity {
   int node = 0;
@@ -53,6 +61,11 @@ struct OpenSeesModel {
   std::vector<OpenSeesNodalLoad> deadLoads;      // at most one record a node
   std::vector<OpenSeesNodalLoad> liveLoads;
   std::vector<OpenSeesElement> elements;         // element n is elements[n - 1]
+  // The supports' imposed displacements, applied with the dead pattern.
+  std::vector<OpenSeesSupportDisplacement> supportDisplacements;
+  // Nodes no element and no diaphragm holds (a mass or a load brought them in), fixed in all six so
+  // that the stiffness is not singular; their masses take no part in the modes.
+  std::vector<int> heldNodes;
   // The downward force (kN) per load case of what the script does not hold: the walls' and the
   // elastic slabs' loads, the loads of the cases other than dead and live, those of the nodes on the
   // master side of a forced rigid floor, and those of segments left out.
@@ -76,6 +89,10 @@ void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model);
 // a forced rigid floor's master side, forcedMaster < 0, are left out). A node becomes a slave of its
 // master only when an element already uses it.
 void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model);
+// Fixes in all six every node that no element and no diaphragm holds (into heldNodes and
+// fixedNodes, its recorder), and drops their imposed displacements: without it such a node makes the
+// stiffness singular. Runs after AddOpenSeesNodeData.
+void HoldLooseOpenSeesNodes(OpenSeesModel& model);
 // One fixity a node: a diaphragm master holds Z and the rotations about X and Y, a supported node
 // its support's restraints; a node that is both holds either. Masters in ascending number first,
 // then the supported nodes in the order they were visited; a node holding nothing is left out.

@@ -31,8 +31,8 @@ void WriteMassValue(float mass, ExportTextFile& script) {
 }
 
 void WritePattern(const wchar_t* title, int tag, const std::vector<OpenSeesNodalLoad>& loads,
-                  ExportTextFile& script) {
-  if (loads.empty()) return;
+                  const std::vector<OpenSeesSupportDisplacement>& displacements, ExportTextFile& script) {
+  if (loads.empty() && displacements.empty()) return;
   script.Print(L"puts \"%s\"\n", title);
   script.Print(L"pattern Plain %d Linear {\n", tag);
   for (const OpenSeesNodalLoad& load : loads) {
@@ -45,6 +45,8 @@ void WritePattern(const wchar_t* title, int tag, const std::vector<OpenSeesNodal
     }
     script.Write(L"\n");
   }
+  // An imposed displacement is the support's constraint in that degree of freedom.
+  for (const OpenSeesSupportDisplacement& s : displacements) script.Print(L"sp %d %d %g\n", s.node, s.dof, s.value);
   script.Write(L"}\n");
 }
 
@@ -95,8 +97,8 @@ void WriteOpenSeesMasses(const OpenSeesModel& model, ExportTextFile& script) {
 }
 
 void WriteOpenSeesPatterns(const OpenSeesModel& model, ExportTextFile& script) {
-  WritePattern(L"deadload", 1, model.deadLoads, script);
-  WritePattern(L"liveload", 2, model.liveLoads, script);
+  WritePattern(L"deadload", 1, model.deadLoads, model.supportDisplacements, script);
+  WritePattern(L"liveload", 2, model.liveLoads, {}, script);
 }
 
 void WriteOpenSeesFixities(const OpenSeesModel& model, ExportTextFile& script) {

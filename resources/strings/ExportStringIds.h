@@ -28,6 +28,7 @@ constexpr unsigned int kStrExportNoLoadLeftOut = 41871;
 constexpr unsigned int kStrOpenSeesWritten = 41880;
 constexpr unsigned int kStrOpenSeesFileError = 41881;
 constexpr unsigned int kStrOpenSeesAreasLeftOut = 41882;
+constexpr unsigned int kStrOpenSeesLooseNodesHeld = 41883;
 constexpr unsigned int kStrPerform3DFileError = 41890;
 constexpr unsigned int kStrPerform3DArcWallsLeftOut = 41891;
 constexpr unsigned int kStrPerform3DOpeningBarsLeftOut = 41892;

@@ -46,6 +46,10 @@ const kvq::res::StringTableFragment kExportCommonStrings{
     {kStrOpenSeesFileError, L"打开文件出错！", L"The file could not be written!"},
     {kStrOpenSeesAreasLeftOut, L"OpenSEES脚本只含杆件：%d片墙、%d块板未导出。",
      L"The OpenSees script holds bars only: %d walls and %d slabs are left out."},
+    {kStrOpenSeesLooseNodesHeld,
+     L"OpenSEES脚本中%d个节点不在任何杆件或刚性楼板上，已在六个方向固定（否则刚度矩阵奇异）；其质量%.1f t不参与振型计算。",
+     L"%d nodes of the OpenSees script are in no bar and no rigid floor: they are fixed in all six directions "
+     L"(else the stiffness is singular), and their mass of %.1f t takes no part in the modes."},
     {kStrPerform3DFileError, L"打开文件出错！", L"The file could not be written!"},
     {kStrPerform3DArcWallsLeftOut, L"PERFORM-3D文件不含弧墙：%d片弧墙未导出。",
      L"The PERFORM-3D files hold no arc walls: %d arc walls are left out."},

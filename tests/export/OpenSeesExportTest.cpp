@@ -260,12 +260,24 @@ TEST_F(OpenSeesExport, TheExamplesScriptsPassTheChecker) {
     std::string error;
     ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(example, project.path()), error)) << error;
     kvqhost::ClearMessageBoxes();
+    kvqhost::ClearCommandLine();
     ASSERT_EQ(kvq::exporter::RunExportCommand(L"opensees"), ExportStatus::kWritten);
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kWritten});
     const fs::path written = project / kScriptFolder / (std::string(example) + ".tcl");
     const std::string bytes = kvqtest::ReadBytes(written);
     ExpectCodePageTextWithCrLf(bytes);
-    if (std::string(example) == "frame-2storey") ExpectGolden(bytes, "frame-2storey.tcl");
+    // The nodes no bar and no rigid floor holds are fixed in all six, and told with their mass:
+    // the wall nodes of frame-shear-wall that carry a mass. frame-2storey has none, and its
+    // support settling under node 9 (export node 1001) is imposed with the dead loads.
+    std::wstring told;
+    for (const std::wstring& line : kvqhost::CommandLineLines()) told += line + L"\n";
+    const bool walls = std::string(example) == "frame-shear-wall";
+    EXPECT_EQ(told.find(L"个节点不在任何杆件或刚性楼板上") != std::wstring::npos, walls) << kvq::WideToCodePageString(told, 65001);
+    if (!walls) {
+      ExpectGolden(bytes, "frame-2storey.tcl");
+      EXPECT_NE(bytes.find("fix 9 1 1 0 1 1 1\r\n"), std::string::npos);
+      EXPECT_NE(bytes.find("sp 9 3 -5000\r\n}\r\n"), std::string::npos);
+    }
     if (!exportfixture::HaveTclsh()) continue;
     const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker(written);
     EXPECT_EQ(check.status, 0) << check.output;

@@ -216,4 +216,44 @@ TEST_F(OpenSeesNumbering, NodeDataGivesOneFixityANode) {
   EXPECT_EQ(OpenSeesFixities(model), want);
 }
 
+// A node no bar and no rigid floor holds (here one with a mass only, and a support in no bar) has
+// no stiffness: it is fixed in all six and recorded with the supports, and an imposed displacement
+// of its own is dropped. A support's imposed displacement in a degree of freedom it leaves free
+// becomes a constraint of the dead pattern, a rotation in radians.
+TEST_F(OpenSeesNumbering, LooseNodesAreHeldInAllSixAndSupportDisplacementsAreImposed) {
+  AddNode(1006, 18000, 3000);  // a mass, in nothing
+  AddNode(1010, 6000, 3000);   // the rigid floor's master
+  AddNode(1012, 24000, 0);     // a support in no bar, settling 3 mm
+  auto& nodes = exportModel.nodes;
+  for (int slave : {1002, 1003}) nodes.at(slave).master = 1010;
+  nodes.at(1010).master = -1;
+  nodes.at(1001).hasSupport = 1;
+  nodes.at(1001).restraints = {1, 1, 1, 1, 0, 1};
+  nodes.at(1001).forcedDisplacements = {0, 0, 0, 0, 0.5, 0};  // degrees
+  nodes.at(1004).hasSupport = 1;
+  nodes.at(1004).restraints = {1, 1, 0, 1, 1, 1};
+  nodes.at(1004).forcedDisplacements = {0, 0, -5, 0, 7, 0};  // RY is held: its 7 is not imposed
+  nodes.at(1012).hasSupport = 1;
+  nodes.at(1012).restraints = {1, 1, 0, 1, 1, 1};
+  nodes.at(1012).forcedDisplacements = {0, 0, -3, 0, 0, 0};
+
+  AddOpenSeesElements(exportModel, model);  // numbers 1002 1, 1003 2, 1005 3, 1001 4, 1004 5
+  AddOpenSeesNodeData(exportModel, model);  // 1010 6, 1006 7, 1012 8
+  HoldLooseOpenSeesNodes(model);
+
+  EXPECT_EQ(model.heldNodes, (std::vector<int>{7, 8}));
+  EXPECT_EQ(model.fixedNodes, (std::vector<int>{4, 5, 8, 7}));
+  ASSERT_EQ(model.supportDisplacements.size(), 2u);
+  EXPECT_EQ(model.supportDisplacements[0].node, 4);
+  EXPECT_EQ(model.supportDisplacements[0].dof, 5);
+  EXPECT_NEAR(model.supportDisplacements[0].value, 0.00872664626, 1e-11);  // 0.5° in radians
+  EXPECT_EQ(model.supportDisplacements[1], (OpenSeesSupportDisplacement{5, 3, -5.0}));
+  const std::vector<OpenSeesFixity> want{{6, {0, 0, 1, 1, 1, 0}},
+                                         {4, {1, 1, 1, 1, 0, 1}},
+                                         {5, {1, 1, 0, 1, 1, 1}},
+                                         {8, {1, 1, 1, 1, 1, 1}},
+                                         {7, {1, 1, 1, 1, 1, 1}}};
+  EXPECT_EQ(OpenSeesFixities(model), want);
+}
+
 }  // namespace

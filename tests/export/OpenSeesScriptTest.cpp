@@ -231,15 +231,23 @@ std::string WholeScript(const OpenSeesModel& model) {
 
 TEST(OpenSeesCheckerTest, PassesTheTinyFramesScriptAndFindsEveryPlantedFault) {
   if (!exportfixture::HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
-  const std::string script = WholeScript(TinyFrame());
+  // The tiny frame with a brace to its pinned node 5, which imposes a rotation about X there.
+  OpenSeesModel tiny = TinyFrame();
+  tiny.elements.push_back({3, 5, 2, {0, 1, 0}, 180000, 206000, 2.5e8f, 4.5e8f, 2e7f, 80000});
+  tiny.supportDisplacements = {{5, 4, 0.001}};
+  const std::string script = WholeScript(tiny);
+  EXPECT_NE(script.find("load 2 0.000E+000 0.000E+000 -2500 0.000E+000 0.000E+000 0.000E+000\r\n"
+                        "load 3 0.000E+000 0.000E+000 -1234.5 0.000E+000 1.1e-005 1.5e+006\r\n"
+                        "sp 5 4 0.001\r\n}\r\n"),
+            std::string::npos)
+      << script;
   kvqtest::WriteBytes("tiny.tcl", script);
   const exportfixture::OpenSeesCheck clean = exportfixture::RunOpenSeesChecker("tiny.tcl");
   EXPECT_EQ(clean.status, 0) << clean.output;
-  // The sums of the load lines as written; node 5 (pinned, in no element) is only noted.
+  // The sums of the load lines as written.
   EXPECT_EQ(clean.output,
             "pattern 1 0.000 0.000 -3734.500 0.000 0.000 1500000.000\n"
             "pattern 2 12.000 0.000 -0.500 0.000 0.000 0.000\n"
-            "note: node 5 is in no element or diaphragm and not fixed in all six\n"
             "OK\n");
   EXPECT_EQ(kvqtest::ReadBytes("period.txt"), " 0.62831852\n 0.4442882862370954\n");
 
@@ -266,6 +274,13 @@ TEST(OpenSeesCheckerTest, PassesTheTinyFramesScriptAndFindsEveryPlantedFault) {
       {"250000000.000 450000000.000 2", "250000000.000 0.000 2", "element 2: Iz 0.000 is not positive"},
       {"250000000.000 450000000.000 2", "250000000.000 450000000.000 7", "element 2: transformation 7 is not defined"},
       {"-time -node 1 5 4 -dof", "-time -node 1 8 4 -dof", "recorder 8: node 8 is not defined"},
+      // A node nothing holds makes the stiffness singular; an imposed displacement needs a pattern
+      // and a degree of freedom no fix holds.
+      {"element elasticBeamColumn 3 5 2", "#",
+       "node 5 is in no element or diaphragm and not held in all six: a singular stiffness"},
+      {"sp 5 4 0.001", "sp 5 1 0.001", "sp 5: degree of freedom 1 is also fixed"},
+      {"sp 5 4 0.001", "sp 5 7 0.001", "sp 5: degree of freedom \"7\" is not 1 to 6"},
+      {"puts \"fix\"", "sp 5 4 0.001\r\nputs \"fix\"", "sp 5: outside a pattern"},
       {"set numModes 12", "set numModes 12 {", "the script stops: missing close-brace"},
       {"puts $Periods \" $dTJ\"", "", "period.txt holds 1 lines, 2 expected"},
   };
