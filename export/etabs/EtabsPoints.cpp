@@ -42,6 +42,11 @@ void ReadUsedNodes(EtabsModel& model, const CPDataSS& store) {
     ids.push_back(brace.NodeJ());
   }
   for (const auto& [id, wall] : store.walls) ids.insert(ids.end(), wall.corners.begin(), wall.corners.end());
+  // A coupling link's ends are points of their own, also where no member or area uses the node.
+  for (const auto& link : model.couplingLinks) {
+    ids.push_back(link[1]);
+    if (link[2] != -1) ids.push_back(link[2]);
+  }
   std::vector<int32_t> outline;
   for (const auto& [id, slab] : store.slabs) {
     slab.BoundaryNodeLoop(outline);

@@ -39,4 +39,27 @@ TEST(EtabsCommandRun, TheCommandWritesTheChosenModelsFileAsTheDialogIsAnswered) 
     ADD_FAILURE() << kvqtest::e2k::DescribeFinding(finding);
 }
 
+// Both examples through the command, the default model: the checker finds nothing, and no line or
+// link names a point the file does not define (frame-shear-wall's coupling links to wall nodes that
+// no other object uses were written to point "0").
+TEST(EtabsCommandRun, BothExamplesFilesPassTheChecker) {
+  for (const char* example : {"frame-2storey", "frame-shear-wall"}) {
+    SCOPED_TRACE(example);
+    kvqtest::TempFolder project;
+    kvqtest::CopyExample(example, project.path());
+    const fs::path script = project / "answers.txt";
+    kvqtest::WriteBytes(script, "dialog 1011 check:1090=1 hover:1145 ok\ndialog 1011 cancel\n");
+    std::string output;
+    ASSERT_EQ(kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "etabs"}, output), 0)
+        << output;
+    const std::string bytes = kvqtest::ReadBytes(project / "Etabs文件" / "强制刚性楼板模型.e2k");
+    for (std::size_t at = bytes.find("\r\nLINE "); at != std::string::npos; at = bytes.find("\r\nLINE ", at + 2)) {
+      const std::string line = bytes.substr(at + 2, bytes.find("\r\n", at + 2) - at - 2);
+      EXPECT_EQ(line.find("\"0\""), std::string::npos) << line;
+    }
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(kvqtest::e2k::ReadE2k(bytes)))
+      ADD_FAILURE() << kvqtest::e2k::DescribeFinding(finding);
+  }
+}
+
 }  // namespace etabs_command_run

@@ -56,4 +56,27 @@ TEST(MidasCommandRun, TheCommandWritesTheProjectsFileAsTheDialogIsAnswered) {
   EXPECT_FALSE(fs::exists(project / "GEN文件" / "frame-2storey.mgt"));
 }
 
+// Both examples through the command: the checker finds nothing, and no end release names an
+// element the file does not write (frame-2storey's were written for element 0).
+TEST(MidasCommandRun, BothExamplesFilesPassTheChecker) {
+  for (const char* example : {"frame-2storey", "frame-shear-wall"}) {
+    SCOPED_TRACE(example);
+    kvqtest::TempFolder project;
+    kvqtest::CopyExample(example, project.path());
+    const fs::path script = project / "answers.txt";
+    kvqtest::WriteBytes(script, "param GEN1 rest\ndialog 1028 ok\ndialog 1028 cancel\n");
+    std::string output;
+    ASSERT_EQ(kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "midas"}, output), 0)
+        << output;
+    const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / (std::string(example) + ".mgt"));
+    const std::size_t releases = bytes.find("*FRAME-RLS");
+    if (releases != std::string::npos) {
+      EXPECT_EQ(bytes.substr(releases, bytes.find("\r\n*", releases + 1) - releases).find("\r\n    0,"),
+                std::string::npos);
+    }
+    for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
+      ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+  }
+}
+
 }  // namespace
