@@ -4,6 +4,11 @@
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/E2kParameters.h"
 #include "mfc/CString.h"
+#include "resources/strings/EtabsStringIds.h"
+#include "services/ProblemReport.h"
+
+#include <iterator>
+#include <string>
 
 namespace kvq::etabs {
 
@@ -50,11 +55,31 @@ void WriteAnalysisOptions(E2kOutput& out) {
 }
 
 std::wstring IntensityText() {
-  std::wstring text = kvqGetParaName(kvqGetPvel(p::kIntensity)->Int()).GetString();
+  const int code = kvqGetPvel(p::kIntensity)->Int();
+  const std::wstring text = kvqGetParaName(code).GetString();
+  // Without value names the host gives the code's digits: the code is written by its meaning.
+  if (text == std::to_wstring(code)) return IntensityMeaning(code);
   static constexpr const wchar_t* kOneDecimal[][2] = {
       {L"7 (0.1g)", L"7 (0.10g)"}, {L"8 (0.2g)", L"8 (0.20g)"}, {L"8 (0.3g)", L"8 (0.30g)"}, {L"9 (0.4g)", L"9 (0.40g)"}};
   for (const auto& [shown, written] : kOneDecimal)
     if (text == shown) return written;
+  return text;
+}
+
+std::wstring IntensityMeaning(int code) {
+  // The intensity codes of the analysis parameters: 6 degrees (0.05g) to 9 degrees (0.40g), the
+  // design basic ground acceleration beside the intensity, in the order the parameter defines them.
+  static constexpr const wchar_t* kMeanings[] = {L"6 (0.05g)", L"7 (0.10g)", L"7 (0.15g)",
+                                                 L"8 (0.20g)", L"8 (0.30g)", L"9 (0.40g)"};
+  constexpr int kFirstCode = 30201;
+  const int at = code - kFirstCode;
+  if (at < 0 || at >= static_cast<int>(std::size(kMeanings))) return {};
+  return kMeanings[at];
+}
+
+std::wstring ReportedIntensityText() {
+  std::wstring text = IntensityText();
+  if (text.empty()) kvq::services::ReportProblem(kStrEtabsIntensityUnset, kvqGetPvel(p::kIntensity)->Int());
   return text;
 }
 

@@ -118,8 +118,13 @@ class StoryNames {
 };
 
 // The seismic intensity of the Chinese spectrum as the host names the value of parameter 302, with
-// "7 (0.1g)" and its kind given two decimals ("7 (0.10g)").
+// "7 (0.1g)" and its kind given two decimals ("7 (0.10g)"); where the host has no name for it, the
+// code's meaning (IntensityMeaning); empty for a code that has none (unset, reported by the writer).
 std::wstring IntensityText();
+// The meaning of an intensity code, 30201 "6 (0.05g)" to 30206 "9 (0.40g)"; empty for any other.
+std::wstring IntensityMeaning(int code);
+// IntensityText, and a code without meaning reported, naming parameter 302 and its value.
+std::wstring ReportedIntensityText();
 // The ground-roughness letter of the wind load (parameter 201): "A" to "D", "B" for any other value.
 std::wstring RoughnessLetter();
 

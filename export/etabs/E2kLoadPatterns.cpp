@@ -188,7 +188,7 @@ void WriteStaticLoads(E2kOutput& out) {
     out.file.Print(L"SEISMIC \"EZ\"  \"CHINESE2002\"  DIR \"Z\"  ECC .05  TOPSTORY \"%s\"  BOTTOMSTORY \"%s\" PERIODTYPE "
                    L"\"PROGCALC\"  ALPHAMAX %.2f  SI \"%s\"  DAMPRATIO %.2f  TG %.2f  PTDF %.2f ENHANCEFAC 1.5\n",
                    TopStory(model).c_str(), BottomStory(model).c_str(), Parameter(kParameterVerticalAlphaMax),
-                   IntensityText().c_str(), static_cast<double>(FloatParameter(kParameterVerticalDampingPercent) / 100),
+                   ReportedIntensityText().c_str(), static_cast<double>(FloatParameter(kParameterVerticalDampingPercent) / 100),
                    Parameter(kParameterVerticalTg), Parameter(kParameterVerticalPtdf));
   }
 }

@@ -57,7 +57,7 @@ void WriteAsceSpectrum(E2kOutput& out) {
 void WriteChineseSpectrum(E2kOutput& out) {
   out.file.Print(L"FUNCTION \"SPEC1\" FUNCTYPE \"SPECTRUM\" SPECTYPE \"CHINESE2002\" ALPHAMAX %f SI \"%s\" DAMPRATIO %f "
                  L"TG %f PTDF %f\n",
-                 static_cast<double>(kvqGetPvel(p::kAlphaMax)->Float()), IntensityText().c_str(),
+                 static_cast<double>(kvqGetPvel(p::kAlphaMax)->Float()), ReportedIntensityText().c_str(),
                  static_cast<double>(kvqGetPvel(p::kDampingPercent)->Float() / 100),
                  static_cast<double>(kvqGetPvel(p::kCharacteristicPeriod)->Float()),
                  static_cast<double>(kvqGetPvel(p::kChinesePtdf)->Float()));

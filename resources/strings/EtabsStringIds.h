@@ -75,3 +75,6 @@ constexpr unsigned int kStrEtabsSegmentLoadNotConverted = 46651;
 // A wind segment whose top floor or shape coefficients the wind tables do not hold; it and the later
 // segments get no wind definition: the segment, the segment count.
 constexpr unsigned int kStrEtabsWindSegmentBeyondTables = 46652;
+// The seismic intensity (parameter 302) holds no code the spectrum knows; SI is written empty: the
+// parameter's value.
+constexpr unsigned int kStrEtabsIntensityUnset = 46653;

@@ -4,6 +4,7 @@
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
 #include "building/Parameters.h"
+#include "host/CommandFunc.h"
 #include "host/HostApp.h"
 
 #include <gtest/gtest.h>
@@ -149,9 +150,34 @@ TEST_F(E2kSpectrum, TheChineseSpectrumWithTheIntensityGivenTwoDecimals) {
   }
 }
 
-TEST(E2kIntensityAndRoughness, UnnamedIntensityIsItsDigitsAndRoughnessDefaultsToB) {
-  kvqSetPvel(302, 30203);
-  EXPECT_EQ(kvq::etabs::IntensityText(), L"30203");
+// Without value names an intensity code is written by its meaning, never as its digits; a code
+// without meaning (0, unset) gives an empty text, which the writers report.
+// An unset intensity (every example's 0) is no code to write: SI stays empty and the engineer is
+// told which parameter to set, with its value.
+TEST_F(E2kSpectrum, AnIntensityWithoutMeaningIsWrittenEmptyAndReported) {
+  for (const int code : {0, 30207}) {
+    kvqSetPvel(302, code);
+    kvqhost::ClearCommandLine();
+    EXPECT_NE(Functions().find("SI \"\" DAMPRATIO"), std::string::npos) << code;
+    ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u) << code;
+    EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"参数302(地震烈度)的值" + std::to_wstring(code)), std::wstring::npos);
+  }
+  kvqSetPvel(302, 30202);
+  kvqhost::ClearCommandLine();
+  EXPECT_NE(Functions().find("SI \"7 (0.10g)\" DAMPRATIO"), std::string::npos);
+  EXPECT_TRUE(kvqhost::CommandLineLines().empty());
+}
+
+TEST(E2kIntensityAndRoughness, UnnamedIntensityIsItsMeaningAndRoughnessDefaultsToB) {
+  const std::pair<int, const wchar_t*> intensities[] = {{30201, L"6 (0.05g)"}, {30202, L"7 (0.10g)"},
+                                                        {30203, L"7 (0.15g)"}, {30204, L"8 (0.20g)"},
+                                                        {30205, L"8 (0.30g)"}, {30206, L"9 (0.40g)"},
+                                                        {30207, L""},          {30200, L""},
+                                                        {0, L""}};
+  for (const auto& [code, text] : intensities) {
+    kvqSetPvel(302, code);
+    EXPECT_EQ(kvq::etabs::IntensityText(), text) << code;
+  }
   const std::pair<int, const wchar_t*> roughness[] = {
       {20101, L"A"}, {20102, L"B"}, {20103, L"C"}, {20104, L"D"}, {20105, L"B"}, {0, L"B"}};
   for (const auto& [code, letter] : roughness) {

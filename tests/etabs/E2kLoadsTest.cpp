@@ -139,8 +139,7 @@ TEST_F(E2kLoadsTest, UserCasesAndTheVerticalSeismicPattern) {
   kvqSetPvel(312, 0.35f);
   kvqSetPvel(313, 0.104f);
   kvqSetPvel(302, 30203);
-  const std::wstring text = kvq::etabs::IntensityText();
-  const std::string intensity(text.begin(), text.end());  // the host's digits
+  const std::string intensity = "7 (0.15g)";  // the code's meaning, the host having no name for it
   EXPECT_EQ(kvqtest::E2kWritten(model, kvq::etabs::WriteStaticLoads),
             "\r\n$ STATIC LOADS\r\n"
             "LOADCASE \"DEAD\" TYPE \"DEAD\" SELFWEIGHT 0\r\n"
