@@ -4,6 +4,8 @@
 #include "export/sap2000/S2kFile.h"
 
 #include "export/sap2000/SapFrames.h"
+#include "resources/strings/Sap2000StringIds.h"
+#include "services/ProblemReport.h"
 #include "win/Format.h"
 
 #include <cmath>
@@ -324,12 +326,19 @@ void WriteStageData(S2kOutput& out) {
 
 void WriteModalCase(S2kOutput& out) {
   const SapExportSettings& s = out.settings();
-  if (s.modalType == 1)
-    out.file.Print(L"   Case=MODAL   ModeType=Ritz   MaxNumModes=%d   MinNumModes=1\n", s.maxModes);
+  // No file asks for 0 modes, nor for fewer at most than at least: an unset count leaves the
+  // maximum out, and the engineer is told.
+  std::wstring maximum;
+  if (s.maxModes >= 1)
+    maximum = kvq::FormatWide(L"MaxNumModes=%d   ", s.maxModes);
   else
-    out.file.Print(L"   Case=MODAL   ModeType=Eigen   MaxNumModes=%d   MinNumModes=1   EigenShift=0   EigenCutoff=0"
+    kvq::services::ReportProblem(kStrSapModeCountUnset, s.maxModes);
+  if (s.modalType == 1)
+    out.file.Print(L"   Case=MODAL   ModeType=Ritz   %sMinNumModes=1\n", maximum.c_str());
+  else
+    out.file.Print(L"   Case=MODAL   ModeType=Eigen   %sMinNumModes=1   EigenShift=0   EigenCutoff=0"
                    L"   EigenTol=.000000001   AutoShift=Yes\n",
-                   s.maxModes);
+                   maximum.c_str());
 }
 
 void WriteRitzLoads(S2kOutput& out) {

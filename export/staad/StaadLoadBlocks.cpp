@@ -1,6 +1,8 @@
 // The load blocks of the STAAD command file: the primary load cases, the two automatic response
 // spectrum cases with their masses given as horizontal loads, and the analysis commands.
 #include "export/staad/StaadWriter.h"
+#include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
 
 #include <cmath>
 
@@ -116,7 +118,11 @@ void WriteStaadLoadCases(StaadWriter& writer, StaadModel& model, ExportTextFile&
   if (model.loads.empty()) return;
   for (StaadLoad& load : model.loads)
     if (load.convertToUniform != 0 && (load.type == L"TRAP" || load.type == L"CON")) ConvertToUniformLoad(load, model);
-  file.Print(L"CUT OFF MODE SHAPE %d\n", model.analysis.modeCount);
+  // No file asks for 0 modes: an unset count leaves the line out, and the engineer is told.
+  if (model.analysis.modeCount >= 1)
+    file.Print(L"CUT OFF MODE SHAPE %d\n", model.analysis.modeCount);
+  else
+    kvq::services::ReportProblem(kStrStaadModeCountUnset, model.analysis.modeCount);
   std::vector<std::wstring> cases;
   for (const StaadLoad& load : model.loads)
     if (std::find(cases.begin(), cases.end(), load.caseName) == cases.end()) cases.push_back(load.caseName);

@@ -42,3 +42,4 @@ constexpr unsigned int kStrStaadAngleNameKept = 42754;
 constexpr unsigned int kStrStaadLoadDirectionSkipped = 42755;
 constexpr unsigned int kStrStaadArcLoadKept = 42756;
 constexpr unsigned int kStrStaadSlabLoadsLeftOut = 42757;
+constexpr unsigned int kStrStaadModeCountUnset = 42758;

@@ -60,3 +60,5 @@ constexpr unsigned int kStrSapProgressFrameTables = 43155;
 constexpr unsigned int kStrSapProgressAreaTables = 43156;
 constexpr unsigned int kStrSapProgressDesign = 43157;
 constexpr unsigned int kStrSapFileError = 43158;
+// The mode count (parameter 308) is below 1: the MODAL case asks for no count of its own.
+constexpr unsigned int kStrSapModeCountUnset = 43159;

@@ -76,6 +76,8 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"A load on member %d has the direction code %d, which is not valid; the load is left out."},
     {kStrStaadArcLoadKept, L"弧形构件%d上的集中荷载无法沿弧长均布（弦长%g，半径%g），保留为集中荷载。",
      L"A point load on the curved member %d cannot be spread over its arc (chord %g, radius %g); it stays a point load."},
+    {kStrStaadModeCountUnset, L"错误: 振型数(参数308)为%d,STAAD文件未写CUT OFF MODE SHAPE,请设定该参数。",
+     L"Error: the mode count (parameter 308) is %d; the STAAD file has no CUT OFF MODE SHAPE: set the parameter."},
     {kStrStaadSlabLoadsLeftOut, L"STAAD文件不含楼板荷载：%d个板单元上的恒、活荷载未导出。",
      L"The STAAD file holds no slab loads: the dead and live loads of %d shell elements are left out."},
 };

@@ -92,5 +92,8 @@ const kvq::res::StringTableFragment kSap2000Strings{
     {kStrSapProgressAreaTables, L"输出面数据", L"Writing the areas"},
     {kStrSapProgressDesign, L"输出设计数据", L"Writing the design data"},
     {kStrSapFileError, L"打开文件出错！", L"The file could not be written!"},
+    {kStrSapModeCountUnset, L"错误: 振型数(参数308)为%d,SAP2000的MODAL工况未写最大振型数,请设定该参数。",
+     L"Error: the mode count (parameter 308) is %d; the SAP2000 MODAL case asks for no maximum number of modes: set the "
+     L"parameter."},
 };
 }  // namespace

@@ -171,6 +171,23 @@ StaadModel LoadedModel() {
   return model;
 }
 
+// An unset mode count asks for no modes: the line is left out and the engineer is told, naming the
+// parameter and its value.
+TEST(StaadLoadBlocks, AnUnsetModeCountWritesNoCutOffAndIsReported) {
+  for (const int count : {0, -3}) {
+    StaadModel model = LoadedModel();
+    model.analysis.modeCount = count;
+    kvqhost::ClearCommandLine();
+    const std::wstring text = Written([&model](ExportTextFile& file) {
+      StaadWriter writer;
+      kvq::staad::WriteStaadLoadCases(writer, model, file);
+    });
+    EXPECT_TRUE(text.starts_with(L"LOAD 1 LOADTYPE Dead TITLE DeadLOAD\n")) << count;
+    EXPECT_EQ(text.find(L"CUT OFF MODE SHAPE"), std::wstring::npos) << count;
+    EXPECT_TRUE(exporttest::CommandLineHolds(L"振型数(参数308)为" + std::to_wstring(count))) << count;
+  }
+}
+
 TEST(StaadLoadBlocks, CasesInOrderOfFirstAppearanceAndTheSpectrumNumbersAfterThem) {
   StaadModel model = LoadedModel();
   const std::wstring text = Written([&model](ExportTextFile& file) {

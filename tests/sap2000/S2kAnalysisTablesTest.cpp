@@ -1,6 +1,7 @@
 // The .s2k link-property, load-pattern and load-case tables: rows of each link kind, the patterns
 // and cases each setting declares, the staged case, modal and spectrum cases and the mass source.
 #include "S2kTestFile.h"
+#include "host/CommandFunc.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,24 @@ TEST_F(S2kAnalysisTablesTest, RitzCyclesAreAThirdOfTheModes) {
     EXPECT_EQ(Field(Rows("CASE - MODAL 3 - LOAD ASSIGNMENTS - RITZ"), "MaxCycles"), (Lines{cycles, cycles, cycles}));
   }
   EXPECT_EQ(Rows("CASE - MODAL 1 - GENERAL"), (Lines{"   Case=MODAL   ModeType=Ritz   MaxNumModes=2   MinNumModes=1"}));
+}
+
+// An unset mode count gives no maximum below MinNumModes=1: the MODAL case leaves it to the program,
+// and the engineer is told, naming the parameter and its value.
+TEST_F(S2kAnalysisTablesTest, AnUnsetModeCountAsksForNoMaximumAndIsReported) {
+  model.settings.maxModes = 0;
+  for (const auto& [type, row] :
+       {std::pair{1, "   Case=MODAL   ModeType=Ritz   MinNumModes=1"},
+        {0, "   Case=MODAL   ModeType=Eigen   MinNumModes=1   EigenShift=0   EigenCutoff=0   EigenTol=.000000001   "
+            "AutoShift=Yes"}}) {
+    model.settings.modalType = type;
+    kvqhost::ClearCommandLine();
+    EXPECT_EQ(Rows("CASE - MODAL 1 - GENERAL"), (Lines{row}));
+    bool told = false;
+    for (const std::wstring& line : kvqhost::CommandLineLines())
+      told = told || line.find(L"振型数(参数308)为0") != std::wstring::npos;
+    EXPECT_TRUE(told) << type;
+  }
 }
 
 TEST_F(S2kAnalysisTablesTest, SpectrumLoadsScaleGravityToMillimetresAndNameTheirFunctions) {
