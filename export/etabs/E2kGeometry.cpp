@@ -34,11 +34,18 @@ void WriteTowerStories(E2kOutput& out) {
   out.file.Write(L"\n$ TOWERS\n");
   for (int t = 1; t <= out.model.towerCount; ++t) out.file.Print(L"  TOWER \"T%d\"  \n", t);
   out.file.Write(L"\n$ STORIES - IN SEQUENCE FROM TOP - FOR EACH TOWER\n");
+  // A tower's list runs from its highest story down to the base, the stories of the podium below it
+  // included: a tower standing on the podium is anchored there, and its lowest objects stand on a
+  // story of its own list.
   for (int t = 1; t <= out.model.towerCount; ++t) {
+    int top = -1;
+    for (const auto& [key, record] : out.model.floors)
+      if (key > 0 && StoryHasTower(record, t)) top = key;
+    if (top < 0) continue;
     bool highest = true;
     for (auto story = out.model.floors.rbegin(); story != out.model.floors.rend(); ++story) {
       const auto& [key, record] = *story;
-      if (!StoryHasTower(record, t)) continue;
+      if (key > top) continue;
       if (key == 0) {
         PrintStory(out.file, key, record);
         continue;

@@ -49,7 +49,9 @@ TEST(E2kStories, PlainStoriesFromTheTopDownToTheBase) {
             "STORY \"BASE\"  ELEV -1500\r\n");
 }
 
-TEST(E2kStories, TowerStoriesForEachTowerWithTheTagOnItsHighestStory) {
+// Each tower's list runs from its highest story down to the base: tower 2 stands on the podium's
+// stories 1 and 2 and is anchored at the base with them.
+TEST(E2kStories, TowerStoriesForEachTowerDownToTheBaseWithTheTagOnItsHighestStory) {
   EtabsModel model;
   model.options.version = 1;
   model.towerCount = 2;
@@ -67,7 +69,10 @@ TEST(E2kStories, TowerStoriesForEachTowerWithTheTagOnItsHighestStory) {
             "STORY \"BASE\"  ELEV 0\r\n"
             "STORY \"STORY5\"  HEIGHT 3000  MASTERSTORY \"Yes\"   TOWER \"T2\"  \r\n"
             "STORY \"STORY4\"  HEIGHT 3000  MASTERSTORY \"Yes\"  \r\n"
-            "STORY \"STORY3\"  HEIGHT 3000  MASTERSTORY \"Yes\"  \r\n");
+            "STORY \"STORY3\"  HEIGHT 3000  MASTERSTORY \"Yes\"  \r\n"
+            "STORY \"STORY2\"  HEIGHT 3000  MASTERSTORY \"Yes\"  \r\n"
+            "STORY \"STORY1\"  HEIGHT 3000  MASTERSTORY \"Yes\"  \r\n"
+            "STORY \"BASE\"  ELEV 0\r\n");
 }
 
 TEST(E2kGrids, OneUntaggedGridUnlessThereAreTowers) {
@@ -145,7 +150,7 @@ TEST(E2kGeometry, AFileWithTheseSectionsPassesTheChecker) {
     kvq::etabs::NoProgress progress;
     ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
     const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2kFile(project.path() / "Etabs文件" / "基本模型.e2k");
-    EXPECT_EQ(read.Lines("STORY").size(), version == 0 ? 4u : 7u);
+    EXPECT_EQ(read.Lines("STORY").size(), version == 0 ? 4u : 8u);  // per tower down to the base
     EXPECT_EQ(read.Lines("POINT").size(), 2u);
     EXPECT_EQ(read.Lines("DIAPHRAGM").size(), 1u);
     for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))

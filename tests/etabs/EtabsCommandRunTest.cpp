@@ -2,6 +2,7 @@
 // the file of the model type chosen, its stories, and what the engineer is shown.
 #include "Corehost.h"
 #include "E2kCheck.h"
+#include "FloorPlanFixture.h"
 #include "E2kReader.h"
 #include "TempFolder.h"
 
@@ -60,6 +61,35 @@ TEST(EtabsCommandRun, BothExamplesFilesPassTheChecker) {
     for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(kvqtest::e2k::ReadE2k(bytes)))
       ADD_FAILURE() << kvqtest::e2k::DescribeFinding(finding);
   }
+}
+
+// Two towers of four storeys on a podium of two (5 x 2 bays of 6 m, the towers 2 x 2 bays at its
+// ends), as ETABS 2013 with stories per tower: tower 2's list reaches down to the base, so its
+// lowest columns stand on a story of its own list, and the checker finds nothing.
+TEST(EtabsCommandRun, TwoTowersOnAPodiumAsEtabs2013PassTheChecker) {
+  constexpr double kBay = 6000;
+  towertest::PlanFloor podium;
+  towertest::AddGridFrame(podium, 0, 0, 5, 2, kBay);
+  towertest::PlanFloor towers;
+  towertest::AddGridFrame(towers, 0, 0, 2, 2, kBay);
+  towertest::AddGridFrame(towers, 3 * kBay, 0, 2, 2, kBay);
+  nlohmann::json document = towertest::BuildingOf({podium, towers}, {1, 1, 2, 2, 2, 2});
+  document["parameters"] = {{"626", {{"int", 1}}}};  // automatic tower areas
+
+  kvqtest::TempFolder project;
+  kvqtest::WriteBytes(project / "two-towers.building.json", document.dump(1));
+  const fs::path script = project / "answers.txt";
+  kvqtest::WriteBytes(script, "dialog 1011 select:1228=1 check:1090=1 hover:1145 ok\ndialog 1011 cancel\n");
+  std::string output;
+  ASSERT_EQ(kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "etabs"}, output), 0)
+      << output;
+  const std::string bytes = kvqtest::ReadBytes(project / "Etabs文件" / "强制刚性楼板模型.e2k");
+  const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+  EXPECT_NE(bytes.find("TOWER \"T2\""), std::string::npos);
+  // Each tower: its six stories and the base.
+  EXPECT_EQ(read.Lines("STORY").size(), 14u) << bytes.substr(0, 2000);
+  for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+    ADD_FAILURE() << kvqtest::e2k::DescribeFinding(finding);
 }
 
 }  // namespace etabs_command_run
