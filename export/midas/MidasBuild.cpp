@@ -31,7 +31,8 @@ std::vector<MidasBuildStep> MidasBuildSteps() {
   return {&CollectStoryLevels, &CountStages,    &AddStoreNodes,
           &AddStoreMaterials,  &AddLineMembers, &ConvertWallsAndWallBeams,
           &AddFloorPlates,     &AddNodeSprings, &AddSpecifiedDisplacements,
-          &AddElasticLinks,    &AddRigidLinks,  &ReadBucklingSettings};
+          &AddElasticLinks,    &AddRigidLinks,  &ReadBucklingSettings,
+          &ReportGroundLinksLeftOut};
 }
 
 void FillMidasModel(MidasExportJob& job, const CPDataSS& store) {

@@ -59,6 +59,9 @@ void AddSpecifiedDisplacements(MidasBuildContext& context, MidasModel& model, co
 void AddElasticLinks(MidasBuildContext& context, MidasModel& model, const CPDataSS& store);
 void AddRigidLinks(MidasBuildContext& context, MidasModel& model, const CPDataSS& store);
 void ReadBucklingSettings(MidasBuildContext& context, MidasModel& model, const CPDataSS& store);
+// Tells each node link to the ground (a link without partner node), which the file has no one-node
+// link for: whether the node is written as a fixed support or without support there.
+void ReportGroundLinksLeftOut(MidasBuildContext& context, MidasModel& model, const CPDataSS& store);
 
 // The axes x, y, z of an elastic link from one position to another (mm) at beta 0: x from I to J; z
 // in the vertical plane through x pointing up, global X for a vertical link; y = z × x. A link

@@ -6,6 +6,9 @@
 #include "geometry/GeVector.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
+#include "resources/strings/MidasStringIds.h"
+#include "services/ProblemReport.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 
@@ -141,6 +144,14 @@ void AddRigidLinks(MidasBuildContext& context, MidasModel& model, const CPDataSS
       any = any || link.linked[d];
     }
     if (any) model.rigidLinks.push_back(link);
+  }
+}
+
+void ReportGroundLinksLeftOut(MidasBuildContext&, MidasModel& model, const CPDataSS& store) {
+  for (const auto& [id, link] : store.nodeLinks) {
+    if (PartnerOf(store, id) != 0 || model.nodes.count(id) == 0) continue;
+    const bool fixed = model.fixedNodes.count(id) != 0 || model.pinnedNodes.count(id) != 0;
+    kvq::services::ReportProblem(fixed ? kStrMidasGroundLinkHeldFixed : kStrMidasGroundLinkLeftOut, id, link.linkType);
   }
 }
 

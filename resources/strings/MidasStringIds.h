@@ -15,3 +15,6 @@ constexpr unsigned int kStrMidasSlabTooManyPoints = 43351;
 constexpr unsigned int kStrMidasSlabTooManyPieces = 43352;
 constexpr unsigned int kStrMidasSlabPieceCorner = 43353;
 constexpr unsigned int kStrMidasSpectrumTgTooShort = 43950;
+// A node's link to the ground, which the file has no one-node link for: the node, the link type.
+constexpr unsigned int kStrMidasGroundLinkHeldFixed = 43951;
+constexpr unsigned int kStrMidasGroundLinkLeftOut = 43952;

@@ -69,6 +69,11 @@ TEST(MidasCommandRun, BothExamplesFilesPassTheChecker) {
     ASSERT_EQ(kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "midas"}, output), 0)
         << output;
     const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / (std::string(example) + ".mgt"));
+    // frame-shear-wall's damper from base node 5 to the ground has no one-node link in the file: the
+    // node stays a fixed support, and the engineer is told.
+    const bool damper = std::string(example) == "frame-shear-wall";
+    EXPECT_EQ(output.find("接地的连接单元(类型2)未写入MIDAS文件，该节点按固定支座导出") != std::string::npos, damper)
+        << output;
     const std::size_t releases = bytes.find("*FRAME-RLS");
     if (releases != std::string::npos) {
       EXPECT_EQ(bytes.substr(releases, bytes.find("\r\n*", releases + 1) - releases).find("\r\n    0,"),
