@@ -183,17 +183,19 @@ std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model) {
 }
 
 void AddOpenSeesNodalLoad(OpenSeesModel& model, int caseCode, int node, const std::array<float, 6>& values) {
-  if (caseCode == kDeadCase) AccumulateNodalLoad(model.deadLoads, node, values);
-  if (caseCode == kLiveCase) AccumulateNodalLoad(model.liveLoads, node, values);
+  if (caseCode == kDeadCase) AccumulateNodalLoad(model.deadLoads, model.deadLoadOfNode, node, values);
+  if (caseCode == kLiveCase) AccumulateNodalLoad(model.liveLoads, model.liveLoadOfNode, node, values);
 }
 
-void AccumulateNodalLoad(std::vector<OpenSeesNodalLoad>& loads, int node, const std::array<float, 6>& values) {
-  for (OpenSeesNodalLoad& record : loads) {
-    if (record.node != node) continue;
-    for (std::size_t i = 0; i < values.size(); ++i) record.values[i] += values[i];
+void AccumulateNodalLoad(std::vector<OpenSeesNodalLoad>& loads, std::map<int, std::size_t>& recordOfNode, int node,
+                         const std::array<float, 6>& values) {
+  const auto [at, added] = recordOfNode.try_emplace(node, loads.size());
+  if (added) {
+    loads.push_back({node, values});
     return;
   }
-  loads.push_back({node, values});
+  OpenSeesNodalLoad& record = loads[at->second];
+  for (std::size_t i = 0; i < values.size(); ++i) record.values[i] += values[i];
 }
 
 }  // namespace kvq::exporter

@@ -7,6 +7,7 @@
 #include "export/common/LeftOutLoads.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct OpenSeesModel {
   std::vector<int> massNodes;
   std::vector<OpenSeesNodalLoad> deadLoads;      // at most one record a node
   std::vector<OpenSeesNodalLoad> liveLoads;
+  // Where each node's record sits in deadLoads and in liveLoads: a load finds it at once.
+  std::map<int, std::size_t> deadLoadOfNode, liveLoadOfNode;
   std::vector<OpenSeesElement> elements;         // element n is elements[n - 1]
   // The supports' imposed displacements, applied with the dead pattern.
   std::vector<OpenSeesSupportDisplacement> supportDisplacements;
@@ -100,7 +103,9 @@ std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model);
 // A nodal load of the dead (0) or live (1) case, summed into the node's record; other cases are
 // not in the script.
 void AddOpenSeesNodalLoad(OpenSeesModel& model, int caseCode, int node, const std::array<float, 6>& values);
-// Adds the values to the list's record of the node, or appends a record for it.
-void AccumulateNodalLoad(std::vector<OpenSeesNodalLoad>& loads, int node, const std::array<float, 6>& values);
+// Adds the values to the list's record of the node, found through its index, or appends a record for
+// it and indexes it.
+void AccumulateNodalLoad(std::vector<OpenSeesNodalLoad>& loads, std::map<int, std::size_t>& recordOfNode, int node,
+                         const std::array<float, 6>& values);
 
 }  // namespace kvq::exporter
