@@ -2,6 +2,7 @@
 // a run with its clock lines, the progress of the conversion and of the writing.
 #include "AbaqusJobFixture.h"
 #include "LogRecorder.h"
+#include "building/Parameters.h"
 #include "export/abaqus/driver/RunLog.h"
 #include "host/ProcessUI.h"
 #include "resources/StringTable.h"
@@ -34,7 +35,9 @@ void ClockReads(std::vector<SYSTEMTIME> times) {
 using AbaqusDriverRun = AbaqusJobTest;
 
 TEST_F(AbaqusDriverRun, EachAnalysisKindFillsItsJobFolderWithItsFiles) {
+  // The report of the loads the deck leaves out comes with every kind.
   const std::set<std::string> always = {"log.txt",
+                                        "未导出荷载.txt",
                                         "demo.inp",
                                         "demo_Nodes.inp",
                                         "demo_Elements.inp",
@@ -95,6 +98,8 @@ TEST_F(AbaqusDriverRun, TheLogHasTheWaveTheStartTheSummaryTheEndAndTheTotalAcros
   model.m_nHiddenColumnRebar = 1;
   model.m_dB31LengthLimit = 449.6;
   model.m_bOutputNodeAccel = 1;
+  // The mode count is not set: the linear analysis tells it after the summary.
+  kvqSetPvel(308, 0);
   driver.m_nRunMode = 1;
   driver.CreateAbaFile(store, nullptr);
   const std::wstring log = kvq::AnsiToWide(ReadAll(JobFolder("Linear Elastic") / "log.txt"));
@@ -114,6 +119,8 @@ TEST_F(AbaqusDriverRun, TheLogHasTheWaveTheStartTheSummaryTheEndAndTheTotalAcros
             L"是否输出节点速度:否\r\n"
             L"是否输出节点加速度:是\r\n"
             L"是否输出楼板内部节点:否\r\n"
+            L"ABAQUS数据：错误：振型数（分析参数308）为0，未设置；未写频率提取步，也未写振型叠加时程步。"
+            L"请设置振型数后重新转换。\r\n"
             L"*****************End Transform Time At 00:00:10*****************\r\n"
             L"*****************Total Transform Time 00:00:20*****************\r\n");
 }

@@ -16,6 +16,7 @@
 #include "core/Utf8.h"
 #include "export/abaqus/driver/MailControl.h"
 #include "export/abaqus/model/FeaInfoReader.h"
+#include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/SlabSteps.h"
 #include "generation/Generation.h"
 #include "generation/RunProduct.h"
@@ -28,6 +29,7 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
+#include "model/Slab.h"
 #include "model/Wall.h"
 #include "win/Paths.h"
 
@@ -193,9 +195,16 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
       EXPECT_TRUE(std::any_of(unclaimed.begin(), unclaimed.end(),
                               [&](const CString& set) { return warning.find(set.GetString()) != std::wstring::npos; }));
 
-    // The bar, wall and node loads reach the nodes whole: the totals of the dead and live tables
-    // equal the analysis model's.
-    const GravityTotals gravity = StoreGravityTotals(store);
+    // The bar, wall and node loads reach the nodes whole, and so do the area loads the slabs keep
+    // on their own elements: the totals of the dead and live tables equal the analysis model's.
+    GravityTotals gravity = StoreGravityTotals(store);
+    for (const auto& [id, slab] : store.slabs) {
+      std::vector<Point3f> points;
+      slab.MeshPointCoords(points);
+      const std::array<double, 2> kept = kvq::abaqus::SlabForceTotals(kvq::abaqus::SlabElementForces(store, slab, points));
+      gravity.dead -= kept[0];
+      gravity.live -= kept[1];
+    }
     EXPECT_LT(gravity.dead, 0);
     EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadDead), gravity.dead, 1e-5 * std::fabs(gravity.dead));
     EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadLive), gravity.live, 1e-5 * std::fabs(gravity.live));
