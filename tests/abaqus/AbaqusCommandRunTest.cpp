@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -79,6 +80,61 @@ TEST(AbaqusCommandRun, TheLinearDeckOfEachExamplePassesTheCheckerAndCalculixBala
     const auto reactions = Total(kvqtest::BaseReactions(kvqtest::ReadBytes(ccx / (example + ".dat"))));
     EXPECT_LT(loads[2], 0);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(reactions[i] + loads[i], 0, 1e-5 * std::fabs(loads[2])) << i;
+  }
+}
+
+// The bytes of every file below a folder, by path.
+std::map<fs::path, std::string> FolderBytes(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path()] = kvqtest::ReadBytes(entry.path());
+  return files;
+}
+
+// An input the export cannot do without stops it before it writes anything: the command says
+// which input and fails (status 6), no "done" is shown, and the export made before stays whole,
+// byte for byte (no part file emptied, no log replaced).
+TEST(AbaqusCommandRun, AMissingInputStopsTheExportWithAnErrorAndLeavesThePreviousExportWhole) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  PrepareDesignResults(project.path());
+  const fs::path script = project / "answers.txt";
+  kvqtest::WriteBytes(script,
+                      "dialog 30001 text:308=3 ok\ndialog 1027 check:1033=1 check:1031=1 ok\ndialog 1027 cancel\n");
+  std::string output;
+  ASSERT_EQ(
+      kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "paradlg", "abaqus"}, output), 0)
+      << output;
+  const fs::path exports = project / "AbaqusInpFiles";
+  const std::map<fs::path, std::string> before = FolderBytes(exports);
+  ASSERT_FALSE(before.empty());
+
+  struct Case {
+    const char* what;
+    const char* designFile;  // the design library's answers
+    bool massSummary;        // 设计结果/wmass.out present
+    const char* error;
+  };
+  const Case cases[] = {
+      {"no design data of the bars", R"({"format": "kvq-rcdesign", "version": 1, "beamData": 0})", true,
+       "ABAQUS数据：设计库未给出梁、柱、支撑的设计数据"},
+      {"no mass summary", R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})", false,
+       "wmass.out（ABAQUS 6.12以前的版本需要其中的结构总质量），转换中止，未写出文件"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(kvqhost::RcDesignFile(project.path()), std::ios::binary) << c.designFile;
+    const fs::path summary = project / "设计结果" / "wmass.out";
+    if (c.massSummary)
+      kvqtest::WriteBytes(summary, "Total mass\r\n");
+    else
+      fs::remove(summary);
+    EXPECT_EQ(
+        kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "paradlg", "abaqus"}, output), 6)
+        << output;
+    EXPECT_NE(output.find(c.error), std::string::npos) << output;
+    EXPECT_EQ(output.find("生成ABAQUS数据完毕"), std::string::npos) << output;
+    EXPECT_TRUE(FolderBytes(exports) == before) << output;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "AbaqusJobFixture.h"
 #include "LogRecorder.h"
 #include "building/Parameters.h"
+#include "export/abaqus/driver/LoadsLeftOut.h"
 #include "export/abaqus/driver/RunLog.h"
 #include "host/ProcessUI.h"
 #include "resources/StringTable.h"
@@ -83,6 +84,31 @@ TEST_F(AbaqusDriverRun, EachAnalysisKindFillsItsJobFolderWithItsFiles) {
   driver.m_nRunMode = 1;
   driver.CreateAbaFile(store, nullptr);
   EXPECT_TRUE(fs::exists(JobFolder("Linear Elastic") / "demo_Rebar.inp"));
+}
+
+// The loads the deck could not take are told per case in kN, on the command line and in the report
+// beside the deck; a report saying nothing is left out replaces it at the next export.
+TEST_F(AbaqusDriverRun, TheLoadsTheDeckLeavesOutAreToldPerCaseAndWrittenBesideTheDeck) {
+  const fs::path folder = JobFolder("Linear Elastic");
+  fs::create_directories(folder);
+  const CString jobFolder = (kvq::FromFsPath(folder) + L"/").c_str();
+  const std::vector<std::wstring> expected = {
+      L"ABAQUS文件未含的荷载：工况DEAD，竖向合力72.0 kN（向下为正），请另行补充。",
+      L"ABAQUS文件未含的荷载：工况LIVE，竖向合力42.0 kN（向下为正），请另行补充。"};
+  kvq::abaqus::FeaInfoReader reader;
+  reader.m_slabLoadsLeftOut = {72.0, 42.0};
+  ASSERT_TRUE(kvq::abaqus::ReportAbaqusLoadsLeftOut(reader, jobFolder));
+  std::vector<std::wstring> told;
+  for (const std::wstring& line : kvqhost::CommandLineLines())
+    if (line.find(L"ABAQUS文件未含的荷载") != std::wstring::npos) told.push_back(line);
+  EXPECT_EQ(told, expected);
+  EXPECT_EQ(kvq::CodePageToWideString(ReadAll(folder / "未导出荷载.txt"), 936),
+            expected[0] + L"\r\n" + expected[1] + L"\r\n");
+
+  reader.m_slabLoadsLeftOut = {};
+  ASSERT_TRUE(kvq::abaqus::ReportAbaqusLoadsLeftOut(reader, jobFolder));
+  EXPECT_EQ(kvq::CodePageToWideString(ReadAll(folder / "未导出荷载.txt"), 936),
+            std::wstring(L"ABAQUS文件含模型的全部竖向荷载，无未导出的荷载。\r\n"));
 }
 
 TEST_F(AbaqusDriverRun, TheLogHasTheWaveTheStartTheSummaryTheEndAndTheTotalAcrossMidnight) {
