@@ -16,6 +16,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -80,6 +81,50 @@ TEST(AbaqusCommandRun, TheLinearDeckOfEachExamplePassesTheCheckerAndCalculixBala
     const auto reactions = Total(kvqtest::BaseReactions(kvqtest::ReadBytes(ccx / (example + ".dat"))));
     EXPECT_LT(loads[2], 0);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(reactions[i] + loads[i], 0, 1e-5 * std::fabs(loads[2])) << i;
+  }
+}
+
+// CalculiX solves the shear-wall example's linear deck as the window writes it with its defaults
+// (end hinges kept): its grounded link, its rigid node ties, its I section and its shells numbered
+// from 1,000,001 included; the copy's rewrite changes card names and element types, not the model
+// (RewriteModelCardsForCalculix). Each case alone (its nodal loads only): the base reactions equal
+// its vertical loads within 0.5 %.
+TEST(AbaqusCommandRun, CalculixBalancesEachCaseOfTheShearWallExamplesDefaultLinearDeck) {
+  ASSERT_TRUE(kvqtest::ToolInstalled("ccx"))
+      << "CalculiX is needed: apt-get install calculix-ccx (scripts/install-deps.sh installs it)";
+  const std::string example = "frame-shear-wall";
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample(example, project.path());
+  PrepareDesignResults(project.path());
+  const fs::path script = project / "answers.txt";
+  kvqtest::WriteBytes(script, "dialog 30001 text:308=3 ok\ndialog 1027 check:1033=1 ok\ndialog 1027 cancel\n");
+  std::string output;
+  ASSERT_EQ(
+      kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "paradlg", "abaqus"}, output), 0)
+      << output;
+  const fs::path folder = project / "AbaqusInpFiles" / "Linear Elastic";
+  const std::string elements = kvqtest::ReadBytes(folder / (example + "_Elements.inp"));
+  const std::string sections = kvqtest::ReadBytes(folder / (example + "_Sections.inp"));
+  // What the profile without connectors and I sections left out is in this deck.
+  EXPECT_NE(elements.find("type=CONN3D2"), std::string::npos);
+  EXPECT_NE(sections.find("SECTION=I\r\n"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(elements, std::regex("\r\n[1-9][0-9]{6},")));
+  const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (example + ".inp"));
+  for (const char* loadCase : {"DL", "LL"}) {
+    SCOPED_TRACE(loadCase);
+    const fs::path ccx = project / (std::string("ccx-") + loadCase);
+    fs::copy(folder, ccx);
+    kvqtest::RewriteForCalculix(ccx, example);
+    kvqtest::RewriteModelCardsForCalculix(ccx, example);
+    kvqtest::KeepOneLoadCase(ccx / (example + "_Loads+OutPut.inp"), loadCase);
+    const kvqtest::CommandRun solved = kvqtest::RunCalculix(ccx, example);
+    ASSERT_NE(solved.output.find("Job finished"), std::string::npos) << solved.output;
+    EXPECT_EQ(solved.output.find("*ERROR"), std::string::npos) << solved.output;
+    const auto loads = Total(kvqtest::WrittenNodeLoads(kvqtest::ReadBytes(ccx / (example + "_Loads+OutPut.inp"))),
+                             deck.nodeSets.at("BASENODESET"));
+    const auto reactions = Total(kvqtest::BaseReactions(kvqtest::ReadBytes(ccx / (example + ".dat"))));
+    EXPECT_LT(loads[2], 0);
+    EXPECT_NEAR(reactions[2] + loads[2], 0, 0.005 * std::fabs(loads[2]));
   }
 }
 
