@@ -4,7 +4,7 @@
 #include "generation/SlabLoads.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
-#include "specrecords/AnalysisParameters.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 #include <map>
@@ -25,7 +25,7 @@ constexpr int kSlabLiveCase = 2;
 constexpr double kSquareMmPerSquareM = 1e6;
 
 // The area (mm²) of a plane polygon in space, by Newell's formula.
-double FaceArea(const std::vector<Point3f>& corners) {
+double SlabFaceArea(const std::vector<Point3f>& corners) {
   double nx = 0.0, ny = 0.0, nz = 0.0;
   for (std::size_t k = 0; k < corners.size(); ++k) {
     const Point3f& a = corners[k];
@@ -68,7 +68,7 @@ std::array<std::vector<double>, 2> SlabElementForces(const CPDataSS& store, cons
       if (point >= 1 && static_cast<std::size_t>(point) <= points.size())
         corners.push_back(points[static_cast<std::size_t>(point - 1)]);
     }
-    const double area = corners.size() >= 3 ? FaceArea(corners) / kSquareMmPerSquareM : 0.0;
+    const double area = corners.size() >= 3 ? SlabFaceArea(corners) / kSquareMmPerSquareM : 0.0;
     forces[0].push_back((carried.dead + carried.selfWeight + SpreadValue(spread, kSlabDeadCase, f)) * area);
     forces[1].push_back((carried.live + SpreadValue(spread, kSlabLiveCase, f)) * area);
   }
