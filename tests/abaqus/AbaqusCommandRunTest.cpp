@@ -166,7 +166,7 @@ std::map<fs::path, std::string> FolderBytes(const fs::path& folder) {
 }
 
 // An input the export cannot do without stops it before it writes anything: the command says
-// which input and fails (status 6), no "done" is shown, and the export made before stays whole,
+// which input, the check report holds it as an error (status 1), no "done" is shown, and the export made before stays whole,
 // byte for byte (no part file emptied, no log replaced).
 TEST(AbaqusCommandRun, AMissingInputStopsTheExportWithAnErrorAndLeavesThePreviousExportWhole) {
   kvqtest::TempFolder project;
@@ -204,7 +204,7 @@ TEST(AbaqusCommandRun, AMissingInputStopsTheExportWithAnErrorAndLeavesThePreviou
     else
       fs::remove(summary);
     EXPECT_EQ(
-        kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "paradlg", "abaqus"}, output), 6)
+        kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "paradlg", "abaqus"}, output), 1)
         << output;
     EXPECT_NE(output.find(c.error), std::string::npos) << output;
     EXPECT_EQ(output.find("生成ABAQUS数据完毕"), std::string::npos) << output;

@@ -6,7 +6,7 @@
 #include "building/Parameters.h"
 #include "export/abaqus/deck/MaterialCards.h"
 #include "export/abaqus/model/LogText.h"
-#include "host/CommandFunc.h"
+#include "generation/Generation.h"
 #include "model/DataStore.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
@@ -20,12 +20,12 @@ namespace {
 constexpr int kExportModeCountParameter = 308;
 constexpr int kModesAskedByKind = 0;  // the linear analysis asks for modes
 
-// Told on the command line and in the log; the command then ends as failed (the host program's
-// exit status says so), and no "done" follows.
+// Told on the command line and as an error in the check report, as the automatic export tells a
+// missing wave (the host program's exit status says so); no "done" follows.
 template <typename... Args>
 void StopExportFor(unsigned int textId, Args... args) {
   kvq::services::ReportProblem(textId, args...);
-  kvqhost::ReportCommandFailure(FormatWide(LoadResString(textId).GetString(), args...));
+  AppendCheckReportError(FormatWide(LoadResString(textId).GetString(), args...).c_str());
 }
 
 }  // namespace

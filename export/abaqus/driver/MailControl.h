@@ -96,7 +96,7 @@ class MailControl {
   void SetPrcessValue(int position, const CString& text);
   // The inputs the export cannot do without, before anything is written: bars without the design
   // library's go-ahead (they would all be left out), and the mass summary the material file needs.
-  // False, with the error told and the command ended as failed, when one is missing.
+  // False, with the error told on the command line and in the check report, when one is missing.
   bool CheckExportInputs(const CPDataSS& store);
   // A linear analysis with a mode count (parameter 308) below 1: an error on the command line and
   // in the export's log (the deck then asks for no modes).
