@@ -166,5 +166,11 @@ constexpr unsigned int kStrAbaqusWallMomentLoadLeftOut = 47550;
 constexpr unsigned int kStrAbaqusWallLoadWithoutReactions = 47551;
 constexpr unsigned int kStrAbaqusWallWithoutMesh = 47552;
 
+// Inputs the export needs, checked before it writes (47650-47659).
+constexpr unsigned int kStrAbaqusNoBarDesignData = 47650;
+constexpr unsigned int kStrAbaqusNoMassSummary = 47651;
+constexpr unsigned int kStrAbaqusNoModeCount = 47652;
+constexpr unsigned int kStrAbaqusNoModalTimeHistory = 47653;
+
 // The hand-over's decks (47600-47649).
 constexpr unsigned int kStrAbaqusLogDefaultWallSet = 47600;

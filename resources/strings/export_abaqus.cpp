@@ -215,5 +215,16 @@ const kvq::res::StringTableFragment kAbaqusDeckCardStrings{
     {kStrAbaqusWaveTooLarge, L"地震波文件%s大小为%.1f MB，超过上限%.0f MB，未读取，该方向不用。",
      L"The wave file %s takes %.1f MB, more than the %.0f MB a wave file may take; it is not read and its direction is not used."},
     {kStrAbaqusAmplitudeSize, L"加速度文件%s：%d个时刻，%.2f MB。", L"The acceleration file %s: %d samples, %.2f MB."},
+    {kStrAbaqusNoBarDesignData,
+     L"ABAQUS数据：设计库未给出梁、柱、支撑的设计数据（请先完成配筋设计），模型将缺少全部%d个梁、柱、支撑单元段，转换中止，未写出文件。",
+     L"ABAQUS data: the design library gives no design data of the beams, columns and braces (run the reinforcement design first); the model would lack all %d beam, column and brace segments, so the export stops and writes no file."},
+    {kStrAbaqusNoMassSummary,
+     L"ABAQUS数据：无法读取%s（ABAQUS 6.12以前的版本需要其中的结构总质量），转换中止，未写出文件；请先完成上部结构计算与设计。",
+     L"ABAQUS data: %s cannot be read (ABAQUS before 6.12 needs the structure's total mass it holds), so the export stops and writes no file; run the analysis and design of the superstructure first."},
+    {kStrAbaqusNoModeCount,
+     L"ABAQUS数据：错误：振型数（分析参数308）为%d，未设置；未写频率提取步，也未写振型叠加时程步。请设置振型数后重新转换。",
+     L"ABAQUS data: error: the mode count (analysis parameter 308) is %d, not set; no frequency step and no modal time-history step are written. Set the mode count and export again."},
+    {kStrAbaqusNoModalTimeHistory, L"振型数（分析参数308）为%d，未写振型叠加时程步。",
+     L"The mode count (analysis parameter 308) is %d: no modal time-history step is written."},
 };
 }  // namespace

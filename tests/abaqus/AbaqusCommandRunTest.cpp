@@ -7,6 +7,7 @@
 #include "CommandRun.h"
 #include "Corehost.h"
 #include "DeckChecker.h"
+#include "FeaDatTotals.h"
 #include "SvgCheck.h"
 #include "building/RcDesignLibrary.h"
 
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -79,6 +82,133 @@ TEST(AbaqusCommandRun, TheLinearDeckOfEachExamplePassesTheCheckerAndCalculixBala
     const auto reactions = Total(kvqtest::BaseReactions(kvqtest::ReadBytes(ccx / (example + ".dat"))));
     EXPECT_LT(loads[2], 0);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(reactions[i] + loads[i], 0, 1e-5 * std::fabs(loads[2])) << i;
+  }
+}
+
+// CalculiX solves the linear deck as the window writes it with its defaults (end hinges kept): on
+// the shear-wall example its grounded link, its rigid node ties, its I section and its shells
+// numbered from 1,000,001 included; the copy's rewrite changes card names and element types, not
+// the model (RewriteModelCardsForCalculix). Each case alone (its nodal loads only): the base
+// reactions equal its vertical loads within 0.5 %, and those loads equal the case's total in the
+// same run's fea.dat. The shear-wall example's deck is still short of fea.dat by a load no exporter
+// carries yet (the engineer's check lists it as a known gap for every program), so there the
+// comparison with fea.dat is the engineer's check's.
+TEST(AbaqusCommandRun, CalculixBalancesEachCaseOfTheDefaultLinearDeck) {
+  ASSERT_TRUE(kvqtest::ToolInstalled("ccx"))
+      << "CalculiX is needed: apt-get install calculix-ccx (scripts/install-deps.sh installs it)";
+  struct Case {
+    std::string name;
+    const char* folder;  // under the repository
+    bool modelCardsToRewrite;
+    bool equalsFeaDat;
+  };
+  const Case cases[] = {
+      {"frame-shear-wall", "examples/frame-shear-wall", true, false},
+      {"stair-frame", "tests/fixtures/export/stair-frame", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kvqtest::TempFolder project;
+    fs::copy_file(fs::path(KVQ_SOURCE_DIR) / c.folder / (c.name + ".building.json"),
+                  project / (c.name + ".building.json"));
+    PrepareDesignResults(project.path());
+    const fs::path script = project / "answers.txt";
+    kvqtest::WriteBytes(script, "dialog 30001 text:308=3 ok\ndialog 1027 check:1033=1 ok\ndialog 1027 cancel\n");
+    std::string output;
+    ASSERT_EQ(kvqtest::RunCorehost(
+                  {"--script", script.string(), project.path().string(), "gendata", "paradlg", "abaqus"}, output),
+              0)
+        << output;
+    const kvqtest::FeaDatTotals fea = kvqtest::ReadFeaDatTotals(kvqtest::ReadBytes(project / "fea.dat"));
+    const fs::path folder = project / "AbaqusInpFiles" / "Linear Elastic";
+    if (c.modelCardsToRewrite) {
+      // What the profile without connectors and I sections left out is in this deck.
+      const std::string elements = kvqtest::ReadBytes(folder / (c.name + "_Elements.inp"));
+      EXPECT_NE(elements.find("type=CONN3D2"), std::string::npos);
+      EXPECT_NE(kvqtest::ReadBytes(folder / (c.name + "_Sections.inp")).find("SECTION=I\r\n"), std::string::npos);
+      EXPECT_TRUE(std::regex_search(elements, std::regex("\r\n[1-9][0-9]{6},")));
+    }
+    const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (c.name + ".inp"));
+    for (const auto& [loadCase, feaCase] : {std::pair{"DL", 1}, std::pair{"LL", 2}}) {
+      SCOPED_TRACE(loadCase);
+      const fs::path ccx = project / (std::string("ccx-") + loadCase);
+      fs::copy(folder, ccx);
+      kvqtest::RewriteForCalculix(ccx, c.name);
+      kvqtest::RewriteModelCardsForCalculix(ccx, c.name);
+      kvqtest::KeepOneLoadCase(ccx / (c.name + "_Loads+OutPut.inp"), loadCase);
+      const kvqtest::CommandRun solved = kvqtest::RunCalculix(ccx, c.name);
+      ASSERT_NE(solved.output.find("Job finished"), std::string::npos) << solved.output;
+      EXPECT_EQ(solved.output.find("*ERROR"), std::string::npos) << solved.output;
+      const std::string written = kvqtest::ReadBytes(ccx / (c.name + "_Loads+OutPut.inp"));
+      const auto loads = Total(kvqtest::WrittenNodeLoads(written), deck.nodeSets.at("BASENODESET"));
+      const auto reactions = Total(kvqtest::BaseReactions(kvqtest::ReadBytes(ccx / (c.name + ".dat"))));
+      EXPECT_LT(loads[2], 0);
+      EXPECT_NEAR(reactions[2] + loads[2], 0, 0.005 * std::fabs(loads[2]));
+      if (!c.equalsFeaDat) continue;
+      // The deck's loads of the case (all nodes, N, before the case's factor) against fea.dat's (kN).
+      double factor = 0;
+      const std::size_t marker = written.rfind("**", written.find(std::string(" x ") + loadCase + "**"));
+      std::sscanf(written.c_str() + marker, "**%lf", &factor);
+      ASSERT_GT(factor, 0);
+      ASSERT_TRUE(fea.vertical.count(feaCase));
+      EXPECT_NEAR(Total(kvqtest::WrittenNodeLoads(written))[2] / factor / 1000.0, fea.vertical.at(feaCase),
+                  0.005 * std::fabs(fea.vertical.at(feaCase)));
+    }
+  }
+}
+
+// The bytes of every file below a folder, by path.
+std::map<fs::path, std::string> FolderBytes(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path()] = kvqtest::ReadBytes(entry.path());
+  return files;
+}
+
+// An input the export cannot do without stops it before it writes anything: the command says
+// which input, the check report holds it as an error (status 1), no "done" is shown, and the export made before stays whole,
+// byte for byte (no part file emptied, no log replaced).
+TEST(AbaqusCommandRun, AMissingInputStopsTheExportWithAnErrorAndLeavesThePreviousExportWhole) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  PrepareDesignResults(project.path());
+  const fs::path script = project / "answers.txt";
+  kvqtest::WriteBytes(script,
+                      "dialog 30001 text:308=3 ok\ndialog 1027 check:1033=1 check:1031=1 ok\ndialog 1027 cancel\n");
+  std::string output;
+  ASSERT_EQ(
+      kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "paradlg", "abaqus"}, output), 0)
+      << output;
+  const fs::path exports = project / "AbaqusInpFiles";
+  const std::map<fs::path, std::string> before = FolderBytes(exports);
+  ASSERT_FALSE(before.empty());
+
+  struct Case {
+    const char* what;
+    const char* designFile;  // the design library's answers
+    bool massSummary;        // 设计结果/wmass.out present
+    const char* error;
+  };
+  const Case cases[] = {
+      {"no design data of the bars", R"({"format": "kvq-rcdesign", "version": 1, "beamData": 0})", true,
+       "ABAQUS数据：设计库未给出梁、柱、支撑的设计数据"},
+      {"no mass summary", R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})", false,
+       "wmass.out（ABAQUS 6.12以前的版本需要其中的结构总质量），转换中止，未写出文件"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(kvqhost::RcDesignFile(project.path()), std::ios::binary) << c.designFile;
+    const fs::path summary = project / "设计结果" / "wmass.out";
+    if (c.massSummary)
+      kvqtest::WriteBytes(summary, "Total mass\r\n");
+    else
+      fs::remove(summary);
+    EXPECT_EQ(
+        kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "paradlg", "abaqus"}, output), 1)
+        << output;
+    EXPECT_NE(output.find(c.error), std::string::npos) << output;
+    EXPECT_EQ(output.find("生成ABAQUS数据完毕"), std::string::npos) << output;
+    EXPECT_TRUE(FolderBytes(exports) == before) << output;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "CommandRun.h"
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +34,97 @@ inline void RewriteForCalculix(const std::filesystem::path& folder, const std::s
   if (kvqtest::ReadBytes(boundary).find("*Kinematic") != std::string::npos)
     RewriteDeckFile(folder / (job + "_Loads+OutPut.inp"), std::regex("\\*STEP,NAME = FREQUENCY[^]*?\\*END STEP\r\n"),
                     "");
+}
+
+// The cards of the deck's model that ccx 2.20 reads otherwise, each as the same model: a grounded
+// one-DOF elastic connector as a SPRING1 element of its stiffness on that DOF, a rigid connector
+// between two nodes as a rigid body of the two (its connector orientation goes with it), and an I
+// section (l, h, b1, b2, t1, t2, t3 about the section's 2-axis) as its two flanges and its web,
+// rectangles on the same nodes whose offsets along the 2-axis (in units of their depth) put each
+// where it lies in the I: the same area and bending stiffness.
+inline void RewriteModelCardsForCalculix(const std::filesystem::path& folder, const std::string& job) {
+  const std::filesystem::path elementsFile = folder / (job + "_Elements.inp");
+  RewriteDeckFile(elementsFile,
+                  std::regex("\\*Element, type=CONN3D2\r\n(\\d+),(\\d+)\r\n\\*Elset, elset=(\\S+)\r\n\\d+,\r\n"
+                             "\\*Connector Section, elset=\\S+, behavior=\\S+\r\nCartesian, Rotation\r\n"
+                             "\\*Connector Behavior, name=\\S+\r\n\\*Connector Elasticity, component=(\\d)\r\n(\\S+)\r\n"),
+                  "*ELEMENT, TYPE=SPRING1, ELSET=$3\r\n$1,$2\r\n*SPRING, ELSET=$3\r\n$4\r\n\r\n$5\r\n");
+  RewriteDeckFile(elementsFile,
+                  std::regex("\\*Element, type=CONN3D2\r\n(\\d+),(\\d+),(\\d+)\r\n\\*Elset, elset=\\S+\r\n\\d+,\r\n"
+                             "\\*Connector Section, elset=\\S+, behavior=\\S+\r\nCartesian, Rotation\r\n\\S+\r\n"
+                             "\\*Connector Behavior, name=\\S+\r\n\\*Connector Elasticity, rigid\r\n1,2,3,4,5,6\r\n"),
+                  "*NSET, NSET=RIGIDPAIR$1\r\n$2,$3\r\n*RIGID BODY, NSET=RIGIDPAIR$1, REF NODE=$2\r\n");
+  RewriteDeckFile(elementsFile, std::regex("\\*orientation, name=\\w+\r\n[^\r]*\r\n"), "");
+
+  const std::filesystem::path sectionsFile = folder / (job + "_Sections.inp");
+  std::string sections = ReadBytes(sectionsFile);
+  std::string elements = ReadBytes(elementsFile);
+  int nextElement = 0;
+  const std::regex elementLine("\r\n(\\d+),");
+  for (std::sregex_iterator id(elements.begin(), elements.end(), elementLine), end; id != end; ++id)
+    nextElement = std::max(nextElement, std::stoi((*id)[1].str()));
+  const std::regex iSection("\\*BEAM SECTION, ELSET=(\\S+),MATERIAL=(\\S+),SECTION=I\r\n([^\r]*)\r\n([^\r]*)\r\n");
+  std::smatch found;
+  while (std::regex_search(sections, found, iSection)) {
+    const std::string set = found[1], material = found[2], direction = found[4];
+    double l = 0, h = 0, b1 = 0, b2 = 0, t1 = 0, t2 = 0, t3 = 0;
+    std::sscanf(found[3].str().c_str(), "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &l, &h, &b1, &b2, &t1, &t2, &t3);
+    const double web = h - t1 - t2;
+    char cards[1024];
+    std::snprintf(cards, sizeof cards,
+                  "*BEAM SECTION, ELSET=%s,MATERIAL=%s,SECTION=RECT,OFFSET2=%.9g\r\n%.9g,%.9g\r\n%s\r\n"
+                  "*BEAM SECTION, ELSET=%s-TOP,MATERIAL=%s,SECTION=RECT,OFFSET2=%.9g\r\n%.9g,%.9g\r\n%s\r\n"
+                  "*BEAM SECTION, ELSET=%s-WEB,MATERIAL=%s,SECTION=RECT,OFFSET2=%.9g\r\n%.9g,%.9g\r\n%s\r\n",
+                  set.c_str(), material.c_str(), (t1 / 2 - l) / t1, b1, t1, direction.c_str(), set.c_str(),
+                  material.c_str(), (h - l - t2 / 2) / t2, b2, t2, direction.c_str(), set.c_str(), material.c_str(),
+                  (t1 + web / 2 - l) / web, t3, web, direction.c_str());
+    sections = found.prefix().str() + cards + found.suffix().str();
+    // The flanges' and the web's elements: copies of the set's elements on the same nodes.
+    const std::string head = ", ELSET=" + set + "\r\n";
+    const std::size_t at = elements.find(head);
+    if (at == std::string::npos) continue;
+    const std::size_t lineStart = elements.rfind("*ELEMENT", at);
+    const std::size_t dataStart = at + head.size();
+    const std::size_t nextCard = elements.find("\r\n*", dataStart - 2);
+    const std::size_t dataEnd = nextCard == std::string::npos ? elements.size() : nextCard + 2;
+    const std::string header = elements.substr(lineStart, at - lineStart);
+    std::string copies;
+    for (const char* part : {"-TOP", "-WEB"}) {
+      copies += header + ", ELSET=" + set + part + "\r\n";
+      std::istringstream lines(elements.substr(dataStart, dataEnd - dataStart));
+      for (std::string line; std::getline(lines, line);) {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string::npos) continue;
+        copies += std::to_string(++nextElement) + line.substr(comma) + "\n";
+      }
+    }
+    elements.insert(dataEnd, copies);
+  }
+  WriteBytes(sectionsFile, sections);
+  WriteBytes(elementsFile, elements);
+}
+
+// Keeps the loads of one case of the static step ("DL" or "LL"): the other case's nodal loads go,
+// and the frequency step with them, so that the run's base reactions are that case's alone.
+inline void KeepOneLoadCase(const std::filesystem::path& loadsFile, const std::string& keptCase) {
+  std::istringstream in(ReadBytes(loadsFile));
+  std::string out;
+  bool dropping = false, frequency = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("*STEP,NAME = FREQUENCY", 0) == 0) frequency = true;
+    if (frequency) {
+      if (line.rfind("*END STEP", 0) == 0) frequency = false;
+      continue;
+    }
+    if (line.rfind("**", 0) == 0 && line.find(" x ") != std::string::npos)
+      dropping = line.find(" x " + keptCase + "**") == std::string::npos;
+    else if (line.rfind("*", 0) == 0 && line != "*Cload\r")
+      dropping = false;
+    else if (dropping && line != "*Cload\r")
+      continue;
+    out += line + "\n";
+  }
+  WriteBytes(loadsFile, out);
 }
 
 // Runs "ccx -i job" in the folder; its output holds "Job finished" when it got through (it exits 0

@@ -2,6 +2,8 @@
 // a run with its clock lines, the progress of the conversion and of the writing.
 #include "AbaqusJobFixture.h"
 #include "LogRecorder.h"
+#include "building/Parameters.h"
+#include "export/abaqus/driver/LoadsLeftOut.h"
 #include "export/abaqus/driver/RunLog.h"
 #include "host/ProcessUI.h"
 #include "resources/StringTable.h"
@@ -34,7 +36,9 @@ void ClockReads(std::vector<SYSTEMTIME> times) {
 using AbaqusDriverRun = AbaqusJobTest;
 
 TEST_F(AbaqusDriverRun, EachAnalysisKindFillsItsJobFolderWithItsFiles) {
+  // The report of the loads the deck leaves out comes with every kind.
   const std::set<std::string> always = {"log.txt",
+                                        "未导出荷载.txt",
                                         "demo.inp",
                                         "demo_Nodes.inp",
                                         "demo_Elements.inp",
@@ -82,6 +86,31 @@ TEST_F(AbaqusDriverRun, EachAnalysisKindFillsItsJobFolderWithItsFiles) {
   EXPECT_TRUE(fs::exists(JobFolder("Linear Elastic") / "demo_Rebar.inp"));
 }
 
+// The loads the deck could not take are told per case in kN, on the command line and in the report
+// beside the deck; a report saying nothing is left out replaces it at the next export.
+TEST_F(AbaqusDriverRun, TheLoadsTheDeckLeavesOutAreToldPerCaseAndWrittenBesideTheDeck) {
+  const fs::path folder = JobFolder("Linear Elastic");
+  fs::create_directories(folder);
+  const CString jobFolder = (kvq::FromFsPath(folder) + L"/").c_str();
+  const std::vector<std::wstring> expected = {
+      L"ABAQUS文件未含的荷载：工况DEAD，竖向合力72.0 kN（向下为正），请另行补充。",
+      L"ABAQUS文件未含的荷载：工况LIVE，竖向合力42.0 kN（向下为正），请另行补充。"};
+  kvq::abaqus::FeaInfoReader reader;
+  reader.m_slabLoadsLeftOut = {72.0, 42.0};
+  ASSERT_TRUE(kvq::abaqus::ReportAbaqusLoadsLeftOut(reader, jobFolder));
+  std::vector<std::wstring> told;
+  for (const std::wstring& line : kvqhost::CommandLineLines())
+    if (line.find(L"ABAQUS文件未含的荷载") != std::wstring::npos) told.push_back(line);
+  EXPECT_EQ(told, expected);
+  EXPECT_EQ(kvq::CodePageToWideString(ReadAll(folder / "未导出荷载.txt"), 936),
+            expected[0] + L"\r\n" + expected[1] + L"\r\n");
+
+  reader.m_slabLoadsLeftOut = {};
+  ASSERT_TRUE(kvq::abaqus::ReportAbaqusLoadsLeftOut(reader, jobFolder));
+  EXPECT_EQ(kvq::CodePageToWideString(ReadAll(folder / "未导出荷载.txt"), 936),
+            std::wstring(L"ABAQUS文件含模型的全部竖向荷载，无未导出的荷载。\r\n"));
+}
+
 TEST_F(AbaqusDriverRun, TheLogHasTheWaveTheStartTheSummaryTheEndAndTheTotalAcrossMidnight) {
   ClockReads({At(23, 59, 50), At(0, 0, 10)});
   model.m_strWavePath[1] = L"D:\\waves\\RGB1.txt";
@@ -95,6 +124,8 @@ TEST_F(AbaqusDriverRun, TheLogHasTheWaveTheStartTheSummaryTheEndAndTheTotalAcros
   model.m_nHiddenColumnRebar = 1;
   model.m_dB31LengthLimit = 449.6;
   model.m_bOutputNodeAccel = 1;
+  // The mode count is not set: the linear analysis tells it after the summary.
+  kvqSetPvel(308, 0);
   driver.m_nRunMode = 1;
   driver.CreateAbaFile(store, nullptr);
   const std::wstring log = kvq::AnsiToWide(ReadAll(JobFolder("Linear Elastic") / "log.txt"));
@@ -114,6 +145,8 @@ TEST_F(AbaqusDriverRun, TheLogHasTheWaveTheStartTheSummaryTheEndAndTheTotalAcros
             L"是否输出节点速度:否\r\n"
             L"是否输出节点加速度:是\r\n"
             L"是否输出楼板内部节点:否\r\n"
+            L"ABAQUS数据：错误：振型数（分析参数308）为0，未设置；未写频率提取步，也未写振型叠加时程步。"
+            L"请设置振型数后重新转换。\r\n"
             L"*****************End Transform Time At 00:00:10*****************\r\n"
             L"*****************Total Transform Time 00:00:20*****************\r\n");
 }

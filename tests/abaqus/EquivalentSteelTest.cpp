@@ -208,6 +208,37 @@ TEST_F(AbaqusEquivalentSteelElement, ASecondElementOfTheBarWithTheSteelSectionAn
   EXPECT_EQ(model.m_nNextElemId, 58);
 }
 
+// A short element that stays two-node (B32 elements, short ones as B31) has no middle node: its
+// steel twin goes to a two-node ("_1") set as its concrete element does, never to a B32 set where
+// its middle node would be written as node 0.
+TEST_F(AbaqusEquivalentSteelElement, TheTwinOfAShortTwoNodeElementGoesToATwoNodeSet) {
+  struct Case {
+    const char* what;
+    int elementType;  // 1 B31, 2 B32
+    int shortBarB31;
+    bool shortElement;
+    bool twoNodeSet;
+  };
+  const Case cases[] = {
+      {"B32, a short element stays two-node", 2, 1, true, true},
+      {"B32, a long element", 2, 1, false, false},
+      {"B32, short elements keep their middle node", 2, 0, true, false},
+      {"B31 throughout", 1, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    model = DataModel();
+    model.m_nNextElemId = 57;
+    model.m_nBeamElemType = c.elementType;
+    model.m_bShortBarB31 = c.shortBarB31;
+    ASSERT_TRUE(Build({}, c.shortElement)) << c.what;
+    const DmBarElem& twin = model.m_mapBarElem.at(57);
+    const DmSection& steel = model.m_mapSection.at(twin.section);
+    // The writer takes a set whose key holds "_1" as B31; the twin is grouped under its section's key.
+    EXPECT_EQ(steel.name.Right(2) == L"_1", c.twoNodeSet) << c.what << ": " << steel.name.GetString();
+    EXPECT_TRUE(model.m_mapSectionBars.contains(steel.name)) << c.what;
+  }
+}
+
 TEST_F(AbaqusEquivalentSteelElement, NamedSetsCornerBarsAndNoElementWithoutRoomConcreteOrNumber) {
   model.m_nBeamLoadMode = 1;
   ASSERT_TRUE(Build({-1}));

@@ -16,6 +16,7 @@
 #include "core/Utf8.h"
 #include "export/abaqus/driver/MailControl.h"
 #include "export/abaqus/model/FeaInfoReader.h"
+#include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/SlabSteps.h"
 #include "generation/Generation.h"
 #include "generation/RunProduct.h"
@@ -28,6 +29,7 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
+#include "model/Slab.h"
 #include "model/Wall.h"
 #include "win/Paths.h"
 
@@ -132,14 +134,15 @@ std::shared_ptr<const kvq::gen::RunResult> GenerateExample(const char* example, 
 }
 
 // Writes the ABAQUS deck of the run's store into the project with the model (whose options the
-// caller sets), in the profile CalculiX takes: units 1, end hinges ignored (no connectors), three
-// modes. The deck lies in "AbaqusInpFiles/Linear Elastic".
-void ExportDeck(const CPDataSS& store, const fs::path& project, kvq::abaqus::DataModel& model) {
+// caller sets), in the profile CalculiX takes: units 1, end hinges ignored (no connectors) unless
+// asked for, three modes. A linear deck lies in "AbaqusInpFiles/Linear Elastic".
+void ExportDeck(const CPDataSS& store, const fs::path& project, kvq::abaqus::DataModel& model,
+                bool ignoreHinges = true) {
   // The design library gives its go-ahead for the bars.
   std::ofstream(kvqhost::RcDesignFile(project), std::ios::binary)
       << R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})";
   model.m_dLengthUnit = model.m_dForceUnit = model.m_dMassUnit = 1;
-  model.m_bIgnoreEndHinge = 1;
+  model.m_bIgnoreEndHinge = ignoreHinges ? 1 : 0;
   kvqSetPvel(308, 3);
   // The design results' mass summary the material cards read (ABAQUS before 6.12).
   model.m_strProjectFolder = kvq::FromFsPath(project).c_str();
@@ -193,9 +196,16 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
       EXPECT_TRUE(std::any_of(unclaimed.begin(), unclaimed.end(),
                               [&](const CString& set) { return warning.find(set.GetString()) != std::wstring::npos; }));
 
-    // The bar, wall and node loads reach the nodes whole: the totals of the dead and live tables
-    // equal the analysis model's.
-    const GravityTotals gravity = StoreGravityTotals(store);
+    // The bar, wall and node loads reach the nodes whole, and so do the area loads the slabs keep
+    // on their own elements: the totals of the dead and live tables equal the analysis model's.
+    GravityTotals gravity = StoreGravityTotals(store);
+    for (const auto& [id, slab] : store.slabs) {
+      std::vector<Point3f> points;
+      slab.MeshPointCoords(points);
+      const std::array<double, 2> kept = kvq::abaqus::SlabForceTotals(kvq::abaqus::SlabElementForces(store, slab, points));
+      gravity.dead -= kept[0];
+      gravity.live -= kept[1];
+    }
     EXPECT_LT(gravity.dead, 0);
     EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadDead), gravity.dead, 1e-5 * std::fabs(gravity.dead));
     EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadLive), gravity.live, 1e-5 * std::fabs(gravity.live));
@@ -299,6 +309,41 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     EXPECT_EQ(shells.output, listed);
     EXPECT_GT(quads + triangles, 0u);
   }
+}
+
+// The dialog's default conversion, which the automatic command makes too: analysis kind 3, B32
+// elements with the short ones two-node (below 500 mm), reinforcement as equivalent steel, end
+// hinges kept, construction sequence. The equivalent-steel twin of a short two-node element has no
+// middle node either, so it is written in a two-node set: no element names node 0, and the deck
+// checker passes on the implicit deck and on the explicit deck that imports it.
+TEST(AbaqusExampleDecks, TheShearWallExampleOfTheDialogsDefaultKindPassesTheChecker) {
+  kvqtest::TempFolder project(true);
+  const std::shared_ptr<const kvq::gen::RunResult> run = GenerateExample("frame-shear-wall", project.path());
+  ASSERT_NE(run, nullptr);
+  kvq::abaqus::DataModel model;
+  model.m_nAnalysisKind = 3;
+  model.m_nBeamElemType = 2;
+  model.m_bShortBarB31 = 1;
+  model.m_dB31LengthLimit = 500;
+  model.m_bBarRebarAsSteel = 1;
+  model.m_bConstructSeq = 1;
+  ExportDeck(run->Store(), project.path(), model, false);
+
+  // The case at stake is there: short two-node elements with their steel twins.
+  std::size_t shortTwins = 0;
+  for (const int id : model.m_vecMassScalingElem)
+    shortTwins += model.m_mapBarElem.contains(id) && model.m_mapBarElem.at(id).equivalentSteel == 1 ? 1 : 0;
+  EXPECT_GT(shortTwins, 0u);
+
+  const fs::path folder = project.path() / "AbaqusInpFiles" / "Explicit Elastoplasticity";
+  const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / "frame-shear-wall.inp");
+  for (const auto& [id, nodes] : deck.elements)
+    EXPECT_EQ(std::count(nodes.begin(), nodes.end(), 0), 0) << "element " << id << " names node 0";
+  const kvqtest::CommandRun implicit = CheckDeck(folder / "frame-shear-wall.inp");
+  EXPECT_EQ(implicit.status, 0) << implicit.output;
+  const kvqtest::CommandRun explicitDeck =
+      CheckDeck(folder / "frame-shear-wall_xpl.inp", (folder / "frame-shear-wall.inp").string());
+  EXPECT_EQ(explicitDeck.status, 0) << explicitDeck.output;
 }
 
 // With the beam loads kept on the elements, each meshed wall with loads gets a load beam, written as

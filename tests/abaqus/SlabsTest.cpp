@@ -132,6 +132,65 @@ TEST_F(SlabFixture, MeshedElasticSlabRecordsAndShells) {
   EXPECT_EQ(model.m_mapNode.size(), 8u);
 }
 
+// A slab without a room (a stair's flight or landing) keeps its own dead and live pressures on its
+// elements; no floor-load transfer hands them on. The 4000 × 3000 slab meshed 2 × 2 has four
+// elements of 3 m²: at 6 and 3.5 kN/m² each carries 18 kN dead and 10.5 kN live, a quarter to each
+// of its nodes. A corner node gets one quarter, a side's middle two, the centre four: 72 kN dead and
+// 42 kN live in all, and the masses take them (dead / 10 + live / 20, kg from N).
+TEST_F(SlabFixture, AStairSlabsAreaLoadsReachItsShellNodesOrAreToldAsLeftOut) {
+  CPSB& slab = Slab(2);
+  slab.numberOnFloor = 0;  // no room
+  slab.deadPressure = 6;
+  slab.livePressure = 3.5f;
+  reader.InitFloorNumbering(builder.Store(), model);
+  reader.ReadSlabs(model, builder.Store());
+  const auto vertical = [](const DataModel::NodeTable<DmNodeLoad>& table, int node) {
+    const auto found = table.find(node);
+    return found != table.end() ? found->second.components[2] : 0.0f;
+  };
+  const DmSlab& first = model.m_mapSlab.at(700);  // corner node 1, side middles, then the centre
+  ASSERT_EQ(first.nodes.size(), 4u);
+  const int corner = first.nodes[0], side = first.nodes[1], centre = first.nodes[2];
+  EXPECT_FLOAT_EQ(vertical(model.m_mapNodeLoadDead, corner), -4500);
+  EXPECT_FLOAT_EQ(vertical(model.m_mapNodeLoadDead, side), -9000);
+  EXPECT_FLOAT_EQ(vertical(model.m_mapNodeLoadDead, centre), -18000);
+  EXPECT_FLOAT_EQ(vertical(model.m_mapNodeLoadLive, centre), -10500);
+  EXPECT_FLOAT_EQ(vertical(model.m_mapNodeLoad3, centre), -18000);
+  EXPECT_FLOAT_EQ(vertical(model.m_mapNodeLoad4, centre), -10500);
+  EXPECT_FLOAT_EQ(model.m_mapNodeMass.at(centre), 1800 + 525);
+  double dead = 0, live = 0;
+  for (const auto& [node, load] : model.m_mapNodeLoadDead) dead += load.components[2];
+  for (const auto& [node, load] : model.m_mapNodeLoadLive) live += load.components[2];
+  EXPECT_NEAR(dead, -72000, 1e-6 * 72000);
+  EXPECT_NEAR(live, -42000, 1e-6 * 42000);
+  EXPECT_EQ(reader.m_slabLoadsLeftOut, (std::array<double, 2>{0, 0}));
+
+  // Cases where the slab's loads do not reach the nodes: left out (and told), or carried elsewhere.
+  struct Case {
+    const char* what;
+    int kind;
+    int numberOnFloor;
+    bool removed;  // the slab of a removed minor member
+    std::array<double, 2> leftOut;
+  };
+  const Case cases[] = {
+      {"a stair slab left out with a removed member", 2, 0, true, {72, 42}},
+      {"a room's slab: its room's loads go to the members around it", 2, 3, false, {0, 0}},
+      {"a rigid slab: the calculation data put no area loads on it", 1, 0, false, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    slab.slabKind = c.kind;
+    slab.numberOnFloor = c.numberOnFloor;
+    DataModel other;
+    if (c.removed) other.m_setSlabId.insert(kSlab);
+    reader.ReadSlabs(other, builder.Store());
+    EXPECT_TRUE(other.m_mapNodeLoadDead.empty()) << c.what;
+    EXPECT_TRUE(other.m_mapNodeLoadLive.empty()) << c.what;
+    EXPECT_NEAR(reader.m_slabLoadsLeftOut[0], c.leftOut[0], 1e-9) << c.what;
+    EXPECT_NEAR(reader.m_slabLoadsLeftOut[1], c.leftOut[1], 1e-9) << c.what;
+  }
+}
+
 TEST_F(SlabFixture, RigidSlabAsShellsOnlyInShellMode) {
   CPSB& slab = Slab(1);
   slab.slabKind = 1;

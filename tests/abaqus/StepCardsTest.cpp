@@ -61,6 +61,12 @@ TEST_F(AbaqusStepCards, FrequencyStepTakesTheModeCount) {
                                    : "*STEP,NAME = FREQUENCY, PERTURBATION",
                          "Frequency extraction of the first 3 modes", "*FREQUENCY", "3", "*MODAL FILE", "*END STEP"}));
   }
+  // A mode count that is not set (0, or below) asks for no modes: ABAQUS and CalculiX refuse a
+  // frequency step of none, so there is no step.
+  for (const int modes : {0, -1}) {
+    kvqSetPvel(308, modes);
+    EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteFrequencyStep(out, model); }), "") << modes;
+  }
 }
 
 TEST_F(AbaqusStepCards, DeadLoadsOfDefinedNodesForcesByFMomentsByFL1000) {

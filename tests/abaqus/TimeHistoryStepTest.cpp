@@ -203,6 +203,7 @@ TEST(AbaqusTimeHistoryStep, NoHalfStepWhereTheKindHasNoProcedureOrARecordCannotB
     double peak;
     bool emptyRecord;
     const wchar_t* logged;  // the start of the log line; none for a deck that has no step anyway
+    int modes = 15;         // analysis parameter 308
   };
   const Case cases[] = {
       {"explicit kind 4", 4, 0.35, false, L"ABAQUS数据：分析类型4没有时程分析步"},
@@ -210,8 +211,12 @@ TEST(AbaqusTimeHistoryStep, NoHalfStepWhereTheKindHasNoProcedureOrARecordCannotB
       {"a peak of 0", 0, 0, false, L"ABAQUS数据：加速度文件AccelerationX.inp的最大加速度为0"},
       {"a record without samples", 2, 0.35, true, L"ABAQUS数据：加速度文件AccelerationX.inp没有数据点"},
       {"pushover", 1, 0.35, false, nullptr},
+      // Modal superposition without a mode count would ask ABAQUS for "1, 0" modes of no frequency step.
+      {"modal superposition of no modes", 0, 0.35, false, L"振型数（分析参数308）为0，未写振型叠加时程步", 0},
+      {"modal superposition of a negative mode count", 0, 0.35, false, L"振型数（分析参数308）为-2", -2},
   };
   for (const Case& c : cases) {
+    kvqSetPvel(308, c.modes);
     DataModel model = OneRecordModel(c.kind);
     AmplitudeFile("X", 0.02, 30, c.peak);
     if (c.emptyRecord) kvqtest::WriteBytes("AccelerationX.inp", "** accelerogram of earthquake\r\n 0.00000E+00, 0.00000E+00,\r\n");

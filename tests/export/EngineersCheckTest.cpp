@@ -171,10 +171,8 @@ const KnownGap kKnownGaps[] = {
     {"ETABS", "frame-shear-wall", Quantity::kLive, "950.1 of 986.3 kN"},
     {"MIDAS", "frame-shear-wall", Quantity::kDeadApplied, "2753.4 of 2790.8 kN"},
     {"MIDAS", "frame-shear-wall", Quantity::kLive, "950.1 of 986.3 kN"},
-    {"ABAQUS", "frame-shear-wall", Quantity::kDeadApplied, "2343.2 of 2790.8 kN"},
-    {"ABAQUS", "frame-shear-wall", Quantity::kLive, "745.0 of 986.3 kN"},
-    {"ABAQUS", "stair-frame", Quantity::kDeadApplied, "144.0 of 346.0 kN"},
-    {"ABAQUS", "stair-frame", Quantity::kLive, "144.0 of 261.8 kN"},
+    {"ABAQUS", "frame-shear-wall", Quantity::kDeadApplied, "2753.4 of 2790.8 kN"},
+    {"ABAQUS", "frame-shear-wall", Quantity::kLive, "950.1 of 986.3 kN"},
 };
 
 const KnownGap* FindKnownGap(const std::string& program, const std::string& project, Quantity quantity) {

@@ -160,7 +160,7 @@ CardSet CardSetOf(const DataModel& model) {
 // The structure's total mass (t) from the design results: the first number of the first line
 // holding "结构总质量 (t):", 0 without such a line. False when the file cannot be read.
 bool ReadTotalMassTonnes(const CString& projectFolder, double& tonnes) {
-  const std::wstring file = kvq::FromFsPath(kvq::ToFsPath((projectFolder + L"\\设计结果\\wmass.out").GetString()));
+  const std::wstring file = MassSummaryPath(projectFolder).GetString();
   CStdioFileEx in;
   if (!in.Open(file.c_str(), CFile::modeRead | CFile::typeText)) return false;
   tonnes = 0;
@@ -193,6 +193,15 @@ MaterialFactors MaterialFactorsOf(const DataModel& model, UnitFactors units) {
   factors.steelDensity = kvqGetPvel(kSteelUnitWeightParameter)->Float() * factors.density * 0.1;
   factors.rebarDensity = kRebarUnitWeight * factors.density;
   return factors;
+}
+
+CString MassSummaryPath(const CString& projectFolder) {
+  return kvq::FromFsPath(kvq::ToFsPath((projectFolder + L"\\设计结果\\wmass.out").GetString())).c_str();
+}
+
+bool MassSummaryReadable(const DataModel& model) {
+  double tonnes = 0;
+  return model.m_nAbaqusVersion != 0 || ReadTotalMassTonnes(model.m_strProjectFolder, tonnes);
 }
 
 bool CardMassDamping(const DataModel& model, double& alpha) {

@@ -38,6 +38,10 @@ MaterialFactors MaterialFactorsOf(const DataModel& model, UnitFactors units);
 // the lumped node masses (kg); M − Σ = 0 leaves it, no total-mass line makes it 0. False, with the
 // message shown, when wmass.out cannot be read. The model's alpha is not changed.
 bool CardMassDamping(const DataModel& model, double& alpha);
+// Whether the material file can be written as far as its inputs go: with ABAQUS before 6.12 it
+// needs the design results' mass summary, which must be readable. The path of that summary.
+bool MassSummaryReadable(const DataModel& model);
+CString MassSummaryPath(const CString& projectFolder);
 
 // Writes the whole material file. Adds "HPB300" first when rebar layers need it (an elasto-plastic
 // analysis or rebar written as steel, with slabs). False when nothing could be written (wmass.out

@@ -98,6 +98,8 @@ int TopFloorNode(const DataModel& model) {
 
 void AbaqusInpWriter::WriteFrequencyStep(TextStream& out, DataModel& model) {
   const int modes = kvqGetPvel(kModeCountParameter)->Int();
+  // ABAQUS refuses a frequency step of no modes; the driver tells the engineer the count is not set.
+  if (modes < 1) return;
   out.Print(model.m_bGeomNonlinear != 0 ? L"*STEP,NAME = FREQUENCY, PERTURBATION,Nlgeom=yes\n"
                                         : L"*STEP,NAME = FREQUENCY, PERTURBATION\n");
   out.Print(L"Frequency extraction of the first %d modes\n*FREQUENCY\n%d\n*MODAL FILE\n*END STEP\n", modes, modes);

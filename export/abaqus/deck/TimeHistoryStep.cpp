@@ -176,6 +176,12 @@ void AbaqusInpWriter::WriteTimeHistoryStep(TextStream& out, DataModel& model) {
     LogWarning(LoadResString(kStrAbaqusNoTimeHistoryForKind).GetString(), kind);
     return;
   }
+  const int modes = kvqGetPvel(kModeCountParameter)->Int();
+  if (kind == kLinearKind && model.m_nDynamicSolver == 0 && modes < 1) {
+    // Modal superposition needs the modes of a frequency step, which is not written without them.
+    LogWarning(LoadResString(kStrAbaqusNoModalTimeHistory).GetString(), modes);
+    return;
+  }
   const std::optional<Motion> motion = ReadMotion(model, m_dLengthFactor);
   if (!motion) return;
   for (std::size_t d = 0; d < 3; ++d)

@@ -2,6 +2,7 @@
 // and the writing, and the converter steps in their fixed order with their progress.
 #include "export/abaqus/driver/MailControl.h"
 
+#include "export/abaqus/driver/LoadsLeftOut.h"
 #include "export/abaqus/driver/ProjectPaths.h"
 
 #include "export/abaqus/driver/RunLog.h"
@@ -30,6 +31,9 @@ bool MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
   CString job;
   const CString jobFolder = GetFilePath(job, kOutJobFolder);
   if (ReportFolderLeavingProject(jobFolder)) return false;
+  // A missing input stops the export before any file (the log included) is touched, so that the
+  // previous export stays as it was.
+  if (!CheckExportInputs(store)) return false;
   const CString logPath = jobFolder + L"log.txt";
   SYSTEMTIME start;
   GetLocalTime(&start);
@@ -39,14 +43,17 @@ bool MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
     log->Print(L"%s\n", wave.GetString());
     PrintTableLine(*log, kStrAbaqusLogStartTime, ClockText(start).GetString());
     WriteTotalInf(*m_pModel, *log);
+    ReportUnsetModeCount(log.get());
   } else {
     KVQ_VERIFY(false, kStrAbaqusPartFileSkipped, logPath.GetString());
+    ReportUnsetModeCount(nullptr);
   }
   if (m_nRunMode == 0) m_pProgressDlg = progress;
 
   ReadInfoFromFea(store, 1);
   const bool written = WriteInfoToAbaqus(0);
   if (written && m_pModel->m_nAnalysisKind == kHandOverKind) WriteInfoToKVQEP();
+  if (written) ReportAbaqusLoadsLeftOut(m_reader, jobFolder);
 
   SYSTEMTIME end;
   GetLocalTime(&end);

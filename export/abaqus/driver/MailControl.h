@@ -94,6 +94,13 @@ class MailControl {
   // without a wave file.
   void GetWaveInfo(CString& line) const;
   void SetPrcessValue(int position, const CString& text);
+  // The inputs the export cannot do without, before anything is written: bars without the design
+  // library's go-ahead (they would all be left out), and the mass summary the material file needs.
+  // False, with the error told on the command line and in the check report, when one is missing.
+  bool CheckExportInputs(const CPDataSS& store);
+  // A linear analysis with a mode count (parameter 308) below 1: an error on the command line and
+  // in the export's log (the deck then asks for no modes).
+  void ReportUnsetModeCount(TextStream* log) const;
   // Reports a converter step: host progress (channel 0) or the progress window.
   void ReportReading(int channel, int hostPosition, int windowPosition, unsigned int textId);
   // Reports a part file being written on the progress window (interactive, not quiet).

@@ -40,8 +40,6 @@ constexpr double kFallbackRebarRatio = 0.05;
 constexpr float kLevelColumn = 10;         // mm: a column segment this flat makes no element
 constexpr double kSmallSectionSide = 101;  // mm
 constexpr float kMetresPerMm = 0.001f;
-constexpr const char* kInitBeamDataProcedure = "InitAbaqusBeamData";
-using InitBeamDataProc = int (*)();
 
 bool IsStandardKind(int kind) {
   switch (kind) {
@@ -121,12 +119,7 @@ void FeaInfoReader::ConvertBars(DataModel& model, const CPDataSS& store, const C
     for (const auto& [tower, floors] : model.m_mapTowerFloors)
       for (int floor : floors)
         for (int kind = 0; kind < 3; ++kind) model.m_mapBarIndex[tower][floor][kind];
-  if (m_hRcDesignLib == nullptr) LoadRcDesignLib();
-  const auto initBeamData =
-      m_hRcDesignLib != nullptr
-          ? reinterpret_cast<InitBeamDataProc>(GetProcAddress(m_hRcDesignLib, kInitBeamDataProcedure))
-          : nullptr;
-  if (initBeamData == nullptr || initBeamData() == 0) return;
+  if (InitBeamData() == 0) return;
 
   if (model.m_nAnalysisKind == kHandOverKind) {
     ConvertBeamMembersEP(model, store);

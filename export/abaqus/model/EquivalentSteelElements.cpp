@@ -3,6 +3,7 @@
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include "export/abaqus/model/MaterialNames.h"
+#include "export/abaqus/model/SectionKeys.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/Invariant.h"
@@ -66,6 +67,9 @@ bool FeaInfoReader::BuildEquivalentSteelSection(DataModel& model, const Equivale
   const bool choice = TakesDirectionChoice(section.sectionType);
   section.name = MemberSectionKey(facts, section, model.m_nBeamLoadMode,
                                   choice ? KeyDirection::kDirectionChoice : KeyDirection::kStandardShape);
+  // A short element that stays two-node keeps its twin in a two-node set too: the twin has no
+  // middle node either.
+  AddShortElementSuffix(section.name, shortElement, model.m_nBeamElemType, model.m_bShortBarB31);
   if (!choice && request.sides.size() == 1 && request.sides[0] < kCornerBarsMark) section.name = L"C" + section.name;
   ElementSetName(section, section.shapeCode, model.m_nBeamLoadMode);
   section.equivalentSteel = 1;

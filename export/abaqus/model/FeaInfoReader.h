@@ -57,6 +57,8 @@ class FeaInfoReader {
   HMODULE RcDesignLibrary() const { return m_hRcDesignLib; }
   // The column-reinforcement readiness the library reports; 0 without the library or its entry.
   int InitColumnData();
+  // The library's go-ahead for the bars (their design data); 0 without the library or its entry.
+  int InitBeamData();
 
   // Floors and towers: records a (floor, tower) pair once; floors and towers below 1 are not.
   void AddFloorTower(DataModel& model, int floor, int tower) const;
@@ -234,6 +236,9 @@ class FeaInfoReader {
   int m_nBeamRebarLimit = kDefaultRebarLimit;    // mm
   int m_nColumnRebarLimit = kDefaultRebarLimit;  // mm
   std::map<int, double> m_mapSlabSelfWeight;     // slab id -> kN
+  // The dead and live area loads (kN) of the slabs that keep them on their own elements, which no
+  // export node took (the slab step's answer).
+  std::array<double, 2> m_slabLoadsLeftOut{};
   // The hand-over's sections are fibre sections (its equivalent steel is its own business).
   bool m_bFibreSections = true;
 

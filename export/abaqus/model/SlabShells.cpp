@@ -8,6 +8,7 @@
 #include "export/abaqus/model/MaterialNames.h"
 #include "export/abaqus/model/PlaneTests.h"
 #include "export/abaqus/model/ShellMaterial.h"
+#include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/SlabGeometry.h"
 #include "export/abaqus/model/SlabSteps.h"
 #include "export/common/CoordinateRounding.h"
@@ -31,6 +32,8 @@ constexpr int kGeneratedSlabKind = 5;  // the kind the export gives the slabs th
 constexpr int kDeckMaterialSource = 1;
 constexpr int kConcreteDeck = 0;
 constexpr wchar_t kFixedModulusName[] = L"C105";
+// Slab forces are kN, export loads N.
+constexpr double kSlabKiloToUnit = 1000.0;
 
 // The name of a slab's material by its kind; a steel slab, and one of no material, none.
 CString SlabMaterialName(const CPMat* material) {
@@ -66,7 +69,16 @@ class SlabConversion {
   SlabConversion(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store, const CPSB& slab)
       : reader_(reader), model_(model), store_(store), slab_(slab) {}
 
-  void Run() {
+  // Converts the slab; answers the dead and live loads (kN) it keeps on its own elements that no
+  // export node took (all of them when it got no shells).
+  std::array<double, 2> Run() {
+    // Until the shells are made, every load the slab keeps counts as left out.
+    if (SlabKeepsItsAreaLoads(slab_)) {
+      std::vector<Point3f> positions;
+      slab_.MeshPointCoords(positions);
+      forces_ = SlabElementForces(store_, slab_, positions);
+      leftOut_ = SlabForceTotals(forces_);
+    }
     DmSlab record;
     record.slabId = slab_.id;
     record.hostNumber = slab_.hostEntityId;
@@ -74,7 +86,7 @@ class SlabConversion {
     record.thickness = slab_.thickness;
     record.slabKind = slab_.slabKind;
     record.stage = Stage();
-    if (!DeckOrOwnMaterial(record.material)) return;
+    if (!DeckOrOwnMaterial(record.material)) return leftOut_;
     record.nodes = SlabBoundaryNodes(store_, slab_, {});
     model_.m_mapSlabBoundaryNodes.emplace(slab_.id, record.nodes);
     model_.m_vecSlab.push_back(record);
@@ -82,6 +94,7 @@ class SlabConversion {
       MeshedElements();
     else if (slab_.slabKind == kRigidSlabKind && model_.m_nRigidFloorMode == kShellSlabRigidFloors)
       RigidShells(record.nodes);
+    return leftOut_;
   }
 
  private:
@@ -141,6 +154,8 @@ class SlabConversion {
     reader_.AddFloorTower(model_, slab_.floor, slab_.tower);
     std::vector<Point3f> positions;
     slab_.MeshPointCoords(positions);
+    leftOut_ = {};
+    std::size_t number = 0;
     const CString material = SlabMaterialName(slab_.material);
     // A slab the generation made keeps its kind in the store; its shells after the first carry the
     // generated kind in the export only.
@@ -154,7 +169,31 @@ class SlabConversion {
                                     ? PointNode(static_cast<std::size_t>(point - 1), positions)
                                     : 0);
       }
+      PlaceElementForces(element.nodes, number++);
       if (IsValidElement(element.nodes)) Keep(element);
+    }
+  }
+
+  // An element's dead and live forces as equal nodal loads on its distinct nodes (group 0 with the
+  // case tables, so that the masses take them too); an element without any node keeps them left out.
+  void PlaceElementForces(std::vector<int> nodes, std::size_t element) {
+    std::erase_if(nodes, [](int id) { return id <= 0; });
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    for (std::size_t c = 0; c < forces_.size(); ++c) {
+      if (element >= forces_[c].size() || forces_[c][element] == 0.0) continue;
+      if (nodes.empty()) {
+        leftOut_[c] += forces_[c][element];
+        continue;
+      }
+      const int type = c == 0 ? kDeadLoad : kLiveLoad;
+      const double total = forces_[c][element] * kSlabKiloToUnit;
+      const float share = static_cast<float>(-total / static_cast<double>(nodes.size()));
+      const NodeLoadVector load{0, 0, share, 0, 0, 0};
+      for (int node : nodes) {
+        reader_.AddNodeLoad(model_, type, node, load);
+        reader_.AddNodeLoadGroup(model_, type, node, load, 0);
+      }
     }
   }
 
@@ -225,12 +264,15 @@ class SlabConversion {
   const CPDataSS& store_;
   const CPSB& slab_;
   std::map<std::size_t, int> interiorNodes_;  // mesh point (from 0) -> the node made for it
+  std::array<std::vector<double>, 2> forces_;  // the slab's element forces, kN (SlabElementForces)
+  std::array<double, 2> leftOut_{};
 };
 
 }  // namespace
 
-void ConvertSlab(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store, const CPSB& slab) {
-  SlabConversion(reader, model, store, slab).Run();
+std::array<double, 2> ConvertSlab(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store,
+                                  const CPSB& slab) {
+  return SlabConversion(reader, model, store, slab).Run();
 }
 
 }  // namespace kvq::abaqus

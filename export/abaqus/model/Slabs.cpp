@@ -1,6 +1,7 @@
 // The slab step of the ABAQUS model converter.
 #include "export/abaqus/model/FeaInfoReader.h"
 
+#include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/SlabGeometry.h"
 #include "export/abaqus/model/SlabSteps.h"
 #include "model/DataStore.h"
@@ -35,8 +36,18 @@ void FormRigidFloorGroups(const FeaInfoReader& reader, DataModel& model, const C
 void FeaInfoReader::ReadSlabs(DataModel& model, const CPDataSS& store) {
   MarkSlabsOfRemovedMembers(model, store);
   FormRigidFloorGroups(*this, model, store);
-  for (const auto& [id, slab] : store.slabs)
-    if (slab.slabKind != 0 && !model.m_setSlabId.contains(id)) ConvertSlab(*this, model, store, slab);
+  m_slabLoadsLeftOut = {};
+  for (const auto& [id, slab] : store.slabs) {
+    std::array<double, 2> leftOut{};
+    if (slab.slabKind != 0 && !model.m_setSlabId.contains(id)) {
+      leftOut = ConvertSlab(*this, model, store, slab);
+    } else if (SlabKeepsItsAreaLoads(slab)) {
+      std::vector<Point3f> positions;
+      slab.MeshPointCoords(positions);
+      leftOut = SlabForceTotals(SlabElementForces(store, slab, positions));
+    }
+    for (std::size_t c = 0; c < leftOut.size(); ++c) m_slabLoadsLeftOut[c] += leftOut[c];
+  }
   if (model.m_nBeamLoadMode != 0) return;
   TakeSlabWeightOffNodeLoads(*this, model, store);
   CollectNodeMasses(model);

@@ -1,0 +1,29 @@
+#pragma once
+// The area loads that stay on a meshed slab's own elements in the calculation data (fea.dat): a
+// stair's flight or landing always, a room's slab when every room's loads stay on the shells. No
+// floor-load transfer hands them to the members around the slab, so the ABAQUS deck gets them on
+// the slab's shell nodes.
+#include "model/Point3f.h"
+
+#include <array>
+#include <vector>
+
+class CPDataSS;
+class CPSB;
+
+namespace kvq::abaqus {
+
+// Whether the calculation data put the slab's dead and live area loads on its mesh elements.
+bool SlabKeepsItsAreaLoads(const CPSB& slab);
+
+// The downward dead (index 0) and live (index 1) force, in kN, of each mesh element, in mesh
+// order: the pressures the slab carries (its self weight with the dead case) plus the host's point
+// and line loads spread over its elements, times the element's area. `points` are the mesh points'
+// positions (mm). Empty lists for a slab that keeps no area loads.
+std::array<std::vector<double>, 2> SlabElementForces(const CPDataSS& store, const CPSB& slab,
+                                                     const std::vector<Point3f>& points);
+
+// The whole of a slab's element forces (kN, dead and live).
+std::array<double, 2> SlabForceTotals(const std::array<std::vector<double>, 2>& forces);
+
+}  // namespace kvq::abaqus
