@@ -41,26 +41,19 @@ CommandRows Commands();
 // report around it: the export interfaces' transfer runs and GenerateAnalysisModel call it.
 std::shared_ptr<const RunResult> RunGeneration(const RunOptions& options);
 
-// The export model's switch that makes every slab of the generated model elastic, as the variant
-// run does (set by the exporters' data model; off at load).
-void SetAllElasticSlabsForExport(bool on);
-bool AllElasticSlabsForExport();
-
-// The export model's switch that makes the generation ignore the solid-element definitions (on
-// during its transfer run; off at load): no member becomes solid, and a solid beam no longer keeps a
-// short grid line under it from collapsing.
-void SetIgnoreSolidElements(bool on);
-bool IgnoreSolidElements();
-
-// The bar-subdivision request of the export interfaces: they publish it just before running the
-// transfer command ("kvqvorn_gendata_trans") and withdraw it (all 0) right after; the command takes
-// it as its run's options. A code of 0 asks for no division, -n for n equal segments, s for
-// segments of about s mm; the wall-mesher switch keeps the mesher from refining wall beams.
+// The request of the export interfaces for their transfer run: they publish it just before running
+// the transfer command ("kvqvorn_gendata_trans") and withdraw it (all 0) right after; the command
+// takes it as its run's options, and no other run sees it. A code of 0 asks for no division, -n for
+// n equal segments, s for segments of about s mm; the wall-mesher switch keeps the mesher from
+// refining wall beams; the last two make every slab elastic and ignore the solid elements
+// (RunOptions).
 struct BarSubdivisionRequest {
   int wallMesherSwitch = 0;
   int beamCode = 0;
   int columnCode = 0;
   int braceCode = 0;
+  bool allElasticSlabs = false;
+  bool ignoreSolidElements = false;
 };
 void PublishBarSubdivisionRequest(const BarSubdivisionRequest& request);
 const BarSubdivisionRequest& PublishedBarSubdivisionRequest();

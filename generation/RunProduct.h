@@ -39,6 +39,13 @@ struct RunOptions {
   // A transfer run that rebuilds an export model: the wall mesher refines no wall beams.
   bool exportTransfer = false;
   MemberDivisionSettings division;
+  // Every host slab of the model elastic, as in the elastic-slab variant, without its files: the
+  // export model for sibling modules asks for it in its transfer run.
+  bool allElasticSlabs = false;
+  // The solid-element definitions ignored: no member becomes solid, and a solid beam no longer keeps
+  // a short grid line under it from collapsing, nor from becoming a rigid link, nor a shell beam's
+  // nodes from being tied under a solid column (the export model's transfer run).
+  bool ignoreSolidElements = false;
 
   // The options of a gendata mode: the units digit sends the data into "$QT3D", the tens digit
   // makes the run the all-elastic-slab variant; higher digits are ignored.

@@ -172,7 +172,7 @@ class ShortWallCollapse {
     const CPBE* beam = store_.beams.Find(line.id);
     if (beam == nullptr) return false;
     const bool couplingOrTransfer = beam->couplingBeam != 0 || beam->specialKind == kWallSupportingTransfer;
-    const bool notSolid = beam->SolidElementFlag() == 0 || kvq::gen::IgnoreSolidElements();
+    const bool notSolid = beam->SolidElementFlag() == 0 || pipeline_.options.ignoreSolidElements;
     return couplingOrTransfer && beam->ArcCentreNode() == 0 && notSolid;
   }
 

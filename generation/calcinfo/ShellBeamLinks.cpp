@@ -56,7 +56,7 @@ void Tie(CPDataSS& store, int32_t j, int32_t w) {
 
 class ShellBeamColumnTies {
  public:
-  explicit ShellBeamColumnTies(CPDataSS& store) : store_(store) {}
+  ShellBeamColumnTies(CPDataSS& store, bool ignoreSolids) : store_(store), ignoreSolids_(ignoreSolids) {}
 
   void Run() {
     for (const auto& [id, beam] : store_.beams)
@@ -74,7 +74,7 @@ class ShellBeamColumnTies {
       const auto found = columnTops.find(w);
       if (found == columnTops.end()) continue;
       const CPCL& column = *found->second;
-      if (!kvq::gen::IgnoreSolidElements() && beam.SolidElementFlag() != 0 && column.SolidElementFlag() != 0) continue;
+      if (!ignoreSolids_ && beam.SolidElementFlag() != 0 && column.SolidElementFlag() != 0) continue;
       const gePolygon2d outline = ColumnOutline(column);
       if (outline.GetCount() == 0) continue;
       TieUnderColumn(w, topLine, outline, bottom);
@@ -109,12 +109,13 @@ class ShellBeamColumnTies {
   }
 
   CPDataSS& store_;
+  const bool ignoreSolids_;
   std::optional<std::map<int32_t, const CPCL*>> columnTops_;
 };
 
 }  // namespace
 
 void CPProcSS::SetShellBeamLinksAndBeamDrops() {
-  ShellBeamColumnTies(*data).Run();
+  ShellBeamColumnTies(*data, options.ignoreSolidElements).Run();
   kvq::gen::LowerBeamsUnderSlabs(*data, options.elasticSlabs);
 }

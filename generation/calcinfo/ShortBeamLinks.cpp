@@ -85,7 +85,7 @@ std::vector<std::pair<int32_t, CPBE*>> ShortBeams(CPDataSS& store, float maxLeng
 }
 
 // True when a short beam passes every other check that lets it become a link.
-bool MayBecomeLink(const CPDataSS& store, const LinkTables& tables, const CPBE& beam) {
+bool MayBecomeLink(const CPDataSS& store, const LinkTables& tables, const CPBE& beam, bool ignoreSolids) {
   const bool rigid = beam.extraFlag != 0;
   const int32_t i = beam.NodeI(), j = beam.NodeJ();
   if (beam.shellWall) return false;
@@ -95,7 +95,7 @@ bool MayBecomeLink(const CPDataSS& store, const LinkTables& tables, const CPBE& 
   if (store.nodeConstraints.count(i) || store.nodeConstraints.count(j)) return false;
   if (LinkMaster(store, i) != 0 && LinkMaster(store, j) != 0) return false;
   if (tables.Lines(i) <= 1 || tables.Lines(j) <= 1) return false;
-  return kvq::gen::IgnoreSolidElements() || beam.SolidElementFlag() == 0;
+  return ignoreSolids || beam.SolidElementFlag() == 0;
 }
 
 // The end that becomes the master: the one whose own master, or which itself, ends a column or a
@@ -155,7 +155,7 @@ void CPProcSS::ShortBeamToRigidLink() {
   std::vector<int32_t> removed;
   for (const auto& [id, shortBeam] : shortBeams) {
     const CPBE& beam = *shortBeam;
-    if (!MayBecomeLink(*data, tables, beam)) continue;
+    if (!MayBecomeLink(*data, tables, beam, options.ignoreSolidElements)) continue;
     const int32_t i = beam.NodeI(), j = beam.NodeJ();
     const int32_t masterId = ChooseMaster(*data, tables, i, j);
     const int32_t slaveId = masterId == i ? j : i;

@@ -1,5 +1,5 @@
-// The bar-subdivision request that the export interfaces publish around their transfer run, and the
-// transfer run under it.
+// The request that the export interfaces publish around their transfer run, and the transfer run
+// under it.
 #include "generation/Generation.h"
 
 #include "core/ProcessState.h"
@@ -19,8 +19,11 @@ void PublishBarSubdivisionRequest(const BarSubdivisionRequest& request) { g_requ
 const BarSubdivisionRequest& PublishedBarSubdivisionRequest() { return g_request; }
 
 RunOptions TransferOptions(const BarSubdivisionRequest& request) {
-  return RunOptions::Transfer(request.wallMesherSwitch != 0,
-                              MemberDivisionSettings{request.beamCode, request.columnCode, request.braceCode});
+  RunOptions options = RunOptions::Transfer(
+      request.wallMesherSwitch != 0, MemberDivisionSettings{request.beamCode, request.columnCode, request.braceCode});
+  options.allElasticSlabs = request.allElasticSlabs;
+  options.ignoreSolidElements = request.ignoreSolidElements;
+  return options;
 }
 
 std::shared_ptr<const RunResult> RunRequestedTransfer() { return GenerateAnalysisModel(TransferOptions(g_request)); }

@@ -2,7 +2,6 @@
 // and end releases of bars, transfer and coupling beams, basement walls and slab kinds.
 #include "generation/loading/MemberDefinitions.h"
 
-#include "core/ProcessState.h"
 #include "generation/Generation.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/Beam.h"
@@ -31,10 +30,6 @@ constexpr int32_t kHinge = 1;
 constexpr int32_t kSwitchedOffCode = 3;  // a beam end code set and switched off again
 constexpr int32_t kReadAsFixed = 2;      // a brace end code the brace does not release
 constexpr int32_t kElasticSlab = 3;
-
-bool g_allElasticSlabsForExport = false;
-const kvq::core::ResetRegistration kResetSwitch(L"export all-elastic slabs", kvq::core::ResetOrder::kModule,
-                                                [] { g_allElasticSlabsForExport = false; });
 
 // The release record of one end (0 end i, 1 end j) when any of its six flags is set.
 // Most ends release nothing: the record is made only for an end that does.
@@ -111,13 +106,13 @@ void ApplyWallDefinition(CPWA& wall) {
   wall.auxFloat1 = std::fabs(record.steelPlateStiffness);
 }
 
-void ApplySlabDefinition(CPSB& slab, bool elasticSlabVariant) {
+void ApplySlabDefinition(CPSB& slab, bool allElastic) {
   SpecialDefine::SSlab record;
   GetSSlab(slab.hostEntityId, record);
   const int32_t code = std::abs(record.slabKindCode);
   slab.slabKind = code % 10;
   slab.slabSubKind = code / 10;
-  if (slab.hostEntityId > 0 && slab.slabKind > 0 && (elasticSlabVariant || g_allElasticSlabsForExport)) {
+  if (slab.hostEntityId > 0 && slab.slabKind > 0 && allElastic) {
     slab.slabKind = kElasticSlab;
     slab.slabSubKind = 0;
   }
@@ -127,13 +122,6 @@ void ApplySlabDefinition(CPSB& slab, bool elasticSlabVariant) {
 }
 
 }  // namespace
-
-namespace kvq::gen {
-
-void SetAllElasticSlabsForExport(bool on) { g_allElasticSlabsForExport = on; }
-bool AllElasticSlabsForExport() { return g_allElasticSlabsForExport; }
-
-}  // namespace kvq::gen
 
 void CPProcSS::ApplySpecialDefs(CPGJ& element) {
   switch (ElementTypeCode(element)) {
@@ -157,7 +145,9 @@ void CPProcSS::ApplySpecialDefs(CPGJ& element) {
       return;
     }
     case kWallTypeCode: ApplyWallDefinition(static_cast<CPWA&>(element)); return;
-    case kSlabTypeCode: ApplySlabDefinition(static_cast<CPSB&>(element), options.elasticSlabs); return;
+    case kSlabTypeCode:
+      ApplySlabDefinition(static_cast<CPSB&>(element), options.elasticSlabs || options.allElasticSlabs);
+      return;
     default: return;
   }
 }

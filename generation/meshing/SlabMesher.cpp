@@ -199,7 +199,10 @@ void SlabMesher::MeshPass(int pass, kvq::gen::GridLineNodeLists& lists) {
     bool anyToMesh = false;
     for (const auto& [id, slab] : m_pData->slabs)
       anyToMesh = anyToMesh || (InPass(slab) && IsMeshedKind(MeshingKind(slab)));
-    if (anyToMesh) LogWarning(LoadResString(kStrSlabMeshSizeInvalid), static_cast<double>(m_fMeshSize));
+    // Named with where the size comes from: an absent parameter reads 0.
+    if (anyToMesh)
+      LogWarning(LoadResString(kStrSlabMeshSizeInvalid), static_cast<double>(m_fMeshSize),
+                 LoadResString(pass == 0 ? kStrSlabMeshSizeParameter : kStrStairMeshSizeKey).GetString());
     return;
   }
   MakeDivisionNodes();

@@ -2,7 +2,6 @@
 // slabs of solid kind, become bricks and wedges. Members that meet their neighbours square are
 // swept by their own split; the others are meshed floor by floor by the outside mesher. The solids
 // are then tied into the rest of the model.
-#include "core/ProcessState.h"
 #include "generation/Generation.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/solids/SolidStepTables.h"
@@ -27,10 +26,6 @@ using namespace kvq::model;
 namespace {
 
 constexpr int32_t kSolidSlabKind = 5;
-
-bool g_ignoreSolidElements = false;
-const kvq::core::ResetRegistration kResetIgnoreSolids(L"ignore solid elements", kvq::core::ResetOrder::kModule,
-                                                      [] { g_ignoreSolidElements = false; });
 
 int KeyAsInteger(const wchar_t* key, const wchar_t* defaultValue) {
   CString text;
@@ -61,13 +56,8 @@ void ToMesher(SolidStepTables& tables, int32_t kind, const CPGJ& member) {
 
 }  // namespace
 
-namespace kvq::gen {
-void SetIgnoreSolidElements(bool on) { g_ignoreSolidElements = on; }
-bool IgnoreSolidElements() { return g_ignoreSolidElements; }
-}  // namespace kvq::gen
-
 void CPProcSS::GenSolidElements() {
-  if (g_ignoreSolidElements) return;
+  if (options.ignoreSolidElements) return;
   SolidStepTables tables;
   PrescanSolidMembers(*this, tables);
   if (tables.groups.empty()) {

@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 
+using kvq::output::Coordinate;
 using kvq::output::RecordWriter;
 
 namespace {
@@ -98,8 +99,9 @@ void WriteNodes(const CPDataSS& store, const StageModel& model, RecordWriter& ou
   for (int32_t id : model.nodes) {
     const Point3f at = store.GetNodeCoord(id);
     const CPJD* node = store.FindNode(id);
-    out.Line("%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d", id, at.x * 0.001, at.y * 0.001,
-             at.z * 0.001, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, node ? node->floor : 0, node ? node->tower : 0);
+    out.Line<"%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d">(
+        id, Coordinate{at.x * 0.001}, Coordinate{at.y * 0.001}, Coordinate{at.z * 0.001}, 0, 0, 0, 0.0, 0.0, 0.0, 0.0,
+        0.0, 0.0, 0, node ? node->floor : 0, node ? node->tower : 0);
   }
   out.Keyword("*CONSTRAINT");
   // A fixed node that no written beam ends at is not in the file: no record refers to it.

@@ -4,8 +4,8 @@
 // (line feeds as CR LF) and its conversions, each checked against the type of its argument, so that
 // writing a record copies the literals and converts the values with no format read at run time.
 // The text is what the same format gives through AppendRecord. Such a format takes the plain
-// conversions alone: "%d" of an integer, "%g" of a real, "%s" of narrow text or of a ShortText, and
-// "%%".
+// conversions alone: "%d" of an integer, "%g" of a real or of a Coordinate, "%s" of narrow text or
+// of a ShortText, and "%%".
 #include "output/feadat/RecordFormat.h"
 
 #include <array>
@@ -119,6 +119,7 @@ char* PutLiteral(char* at) {
 inline std::string_view Taken(const char* text) { return text ? text : "(null)"; }
 inline std::string_view Taken(std::string_view text) { return text; }
 inline const ShortText* Taken(const ShortText& text) { return &text; }
+inline Coordinate Taken(Coordinate position) { return position; }
 template <class Arg>
   requires std::is_arithmetic_v<Arg>
 Arg Taken(Arg value) {
@@ -130,6 +131,8 @@ template <class Arg>
 bool IsNonFinite(const Arg& arg) {
   if constexpr (std::is_floating_point_v<Arg>)
     return !std::isfinite(arg);
+  else if constexpr (std::is_same_v<Arg, Coordinate>)
+    return !std::isfinite(arg.metres);
   else
     return false;
 }
@@ -137,7 +140,7 @@ bool IsNonFinite(const Arg& arg) {
 // The most bytes a taken argument's conversion takes.
 template <class Arg>
 std::size_t RoomOf(const Arg& arg) {
-  if constexpr (std::is_arithmetic_v<Arg>)
+  if constexpr (std::is_arithmetic_v<Arg> || std::is_same_v<Arg, Coordinate>)
     return kRecordNumberBytes;
   else if constexpr (std::is_same_v<Arg, const ShortText*>)
     return ShortText::kBytes;
@@ -150,8 +153,10 @@ char* PutConversion(char* at, Arg arg) {
   if constexpr (Type == 'd') {
     static_assert(std::integral<Arg>, "%d takes an integer");
     return WriteInteger(at, arg);
+  } else if constexpr (Type == 'g' && std::is_same_v<Arg, Coordinate>) {
+    return WriteCoordinate(at, arg.metres);
   } else if constexpr (Type == 'g') {
-    static_assert(std::floating_point<Arg>, "%g takes a real");
+    static_assert(std::floating_point<Arg>, "%g takes a real or a Coordinate");
     return WriteGeneral(at, static_cast<double>(arg));
   } else if constexpr (std::is_same_v<Arg, const ShortText*>) {
     std::memcpy(at, arg->block.data(), ShortText::kBytes);

@@ -114,7 +114,7 @@ void kvq::output::FeaWriter::WriteFeaNodes() {
     }
     const auto* local = axes.Find(id);
     const bool g1 = verticalSeismic.Find(id) != nullptr;
-    const double x = position.x * 0.001, y = position.y * 0.001, z = position.z * 0.001;
+    const kvq::output::Coordinate x{position.x * 0.001}, y{position.y * 0.001}, z{position.z * 0.001};
     if (!local && !g1) {
       // The whole line in one piece, as for nearly every node.
       out.Line<kNodeRecord>(id, x, y, z, master, group, centre, mass[0], mass[1], mass[2], 0.0, 0.0, 0.0, kind,

@@ -309,6 +309,15 @@ std::size_t InPlaceBytes(const FormatArg& arg) {
 
 }  // namespace
 
+char* WriteCoordinate(char* at, double metres) {
+  const double magnitude = std::fabs(metres);
+  if (!(magnitude >= 100.0 && magnitude < 1e9)) return WriteGeneral(at, metres);
+  char* end = std::to_chars(at, at + kNumberBytes, metres, std::chars_format::fixed, 4).ptr;
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  return end;
+}
+
 // Text without a line feed, nearly all of it, is copied whole: a loop over its characters would
 // end at a different count for each text, a branch the processor cannot foresee.
 char* WriteLongExpanded(char* at, std::string_view text) {

@@ -121,6 +121,16 @@ inline char* WriteGeneral(char* at, double value) {
   }
   return WriteAnyGeneral(at, value);
 }
+// A position in metres, which a fixed format's "%g" writes to a tenth of a millimetre: as any real
+// below 100 m, where six significant digits reach that far, and with four decimals (trailing zeros
+// dropped) from 100 m up, where "%g" would round a node by up to 5 mm and a mesh would no longer
+// conform. Positions beyond 10^9 m, which the model's coordinate bound keeps out, fall back to "%g".
+struct Coordinate {
+  double metres;
+};
+// The position written at at, which has room for kRecordNumberBytes; the end of what was written.
+char* WriteCoordinate(char* at, double metres);
+
 // Narrow text with each line feed as CR LF, written at at, which has room for twice its size; the
 // end of what was written. Short texts, the keywords and groups of the records, are copied a
 // character at a time: a call to search them would cost more than the copy.

@@ -34,7 +34,8 @@ void WriteNodeLines(RecordWriter& out, std::size_t count, PositionAt positionAt)
   out.Line<"\t*NODE">();
   for (std::size_t k = 0; k < count; ++k) {
     const auto& p = positionAt(k);
-    out.Line<"\t%d\tC=%g,%g,%g">(static_cast<int>(k + 1), p.x * 0.001, p.y * 0.001, p.z * 0.001);
+    out.Line<"\t%d\tC=%g,%g,%g">(static_cast<int>(k + 1), Coordinate{p.x * 0.001}, Coordinate{p.y * 0.001},
+                                  Coordinate{p.z * 0.001});
   }
 }
 

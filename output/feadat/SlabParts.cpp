@@ -23,6 +23,7 @@
 #include <vector>
 
 using kvq::model::MeshFace;
+using kvq::output::Coordinate;
 using kvq::output::Direction;
 using kvq::output::RecordWriter;
 
@@ -77,11 +78,13 @@ class SlabPartWriter {
     slab_.BoundaryNodeLoop(loop);
     const Point3f o = loop.empty() ? Point3f{} : store_.GetNodeCoord(loop.front());
     if (Level())
-      out_.Line<"\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g">(0.0, 0.0, o.z * 0.001, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+      out_.Line<"\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g">(0.0, 0.0, Coordinate{o.z * 0.001}, 1.0, 0.0, 0.0, 0.0, 1.0,
+                                                                  0.0);
     else if (slab_.globalPoints != 0)
       out_.Line<"\t*OCS ORIGIN=0,0,0 LX=1,0,0 LY=0,1,0">();
     else
-      out_.Line<"\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g">(o.x * 0.001, o.y * 0.001, o.z * 0.001, x_[0], x_[1],
+      out_.Line<"\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g">(Coordinate{o.x * 0.001}, Coordinate{o.y * 0.001},
+                                                                  Coordinate{o.z * 0.001}, x_[0], x_[1],
                                                                   x_[2], y_[0], y_[1], y_[2]);
   }
 

@@ -35,6 +35,7 @@
 
 using kvq::model::MeshFace;
 using kvq::model::MeshPoint;
+using kvq::output::Coordinate;
 using kvq::output::Direction;
 using kvq::output::FollowingLookup;
 using kvq::output::PartNodeNumbers;
@@ -209,7 +210,8 @@ void WallPartWriter::PartLine(int partNumber) {
     };
     using namespace kvq::model;
     const double radius = (planRadius(wall_.corners[kTopJ]) + planRadius(wall_.corners[kTopI])) / 2.0;
-    out_.Add<"%d\tT=%s C=%g,%g,%g R=%g G=C%d L=%d TWR=%d">(partNumber, "ARCWALL", c.x * 0.001, c.y * 0.001, c.z * 0.001,
+    out_.Add<"%d\tT=%s C=%g,%g,%g R=%g G=C%d L=%d TWR=%d">(partNumber, "ARCWALL", Coordinate{c.x * 0.001},
+                                                           Coordinate{c.y * 0.001}, Coordinate{c.z * 0.001},
                                                            radius * 0.001, Stage(), wall_.floor, wall_.tower);
   } else {
     const char* kind = "WALL";

@@ -204,8 +204,20 @@ bool OpenBuildingModel(const fs::path& folder, std::string& error) {
     fs::path parameters = SideFile(folder, next.model.projectName, ".parameters.json");
     fs::path properties = SideFile(folder, next.model.projectName, ".properties.json");
     std::error_code ec;
-    if (fs::exists(parameters, ec)) ReadSavedParameters(next.model, parameters);
-    if (fs::exists(properties, ec)) ReadSavedProperties(next.model, properties);
+    if (fs::exists(parameters, ec)) {
+      ReadSavedParameters(next.model, parameters);
+      if (DocumentIsNewer(file, parameters))
+        TakeDocumentParameters(next.model.parameters, *next.documentParameters,
+                               kvq::Utf8ToWide(parameters.filename().string()), next.documentValuesTaken);
+    }
+    if (fs::exists(properties, ec)) {
+      // The saved set replaces the document's whole: the document's is kept aside to compare.
+      const PropertyTable documentProperties = std::move(next.model.properties);
+      ReadSavedProperties(next.model, properties);
+      if (DocumentIsNewer(file, properties))
+        TakeDocumentProperties(next.model.properties, documentProperties,
+                               kvq::Utf8ToWide(properties.filename().string()), next.documentValuesTaken);
+    }
     fs::path steelShapes = SideFile(folder, next.model.projectName, kSteelShapeSuffix);
     if (fs::exists(steelShapes, ec))
       next.steelShapes = ReadSteelShapeTable(ReadWholeFile(steelShapes), steelShapes.filename().string());

@@ -1,6 +1,7 @@
 #pragma once
 // The host's state behind the kvq* functions (private to the building stand-in).
 #include "building/BuildingModel.h"
+#include "building/DocumentPrecedence.h"
 #include "building/FloorIndex.h"
 #include "building/FloorLoadTransfer.h"
 #include "building/LoadLibraryIndex.h"
@@ -65,6 +66,8 @@ struct HostState {
   // The parameters as the model document gave them when it was opened (none for a model installed
   // without a document).
   std::optional<std::map<std::int32_t, ParameterValue>> documentParameters;
+  // The values taken from the model document over a side file saved before it was last edited.
+  std::vector<DocumentValueTaken> documentValuesTaken;
   std::int32_t currentFloor = 0;  // the standard floor loaded, 0 none
   // How often each CountedCall was made.
   std::array<int, static_cast<std::size_t>(CountedCall::kKinds)> callCounts{};

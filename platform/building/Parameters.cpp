@@ -4,10 +4,12 @@
 #include "building/HostState.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
+#include "building/ParameterChecks.h"
 #include "building/ProjectFiles.h"
 #include "building/RecordConverters.h"
 #include "building/RecordReader.h"
 
+#include "host/CommandFunc.h"
 #include "mfc/CString.h"
 #include "win/CodePage.h"
 #include "win/Paths.h"
@@ -15,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <string>
 #include <unordered_map>
 
 namespace kvqhost {
@@ -51,7 +54,24 @@ const ParameterValue* Find(int n) {
   return it == parameters.end() ? nullptr : &it->second;
 }
 
+// A value no model may give (a beam stiffness factor at or below 0, a unit weight out of its
+// range) is refused as the model document's would be: the parameter keeps its value, and the
+// command that set it ends on a failure naming the parameter and the value.
+bool Refused(int n, const ParameterValue& value) {
+  const std::string number = std::to_string(n);
+  const Place root;
+  const Place parameters = root.Key("parameters");
+  try {
+    CheckParameterValue(n, value, parameters.Key(number.c_str()));
+    return false;
+  } catch (const ModelError& e) {
+    ReportCommandFailure(L"kvqSetPvel: " + kvq::Utf8ToWide(e.what()));
+    return true;
+  }
+}
+
 void Set(int n, ParameterValue value) {
+  if (Refused(n, value)) return;
   State().model.parameters[n] = std::move(value);
   auto it = Records().find(n);
   if (it != Records().end()) FillRecord(it->second, n, Find(n));
@@ -153,12 +173,17 @@ bool kvqPvelSave() { return IsBuildingModelOpen() && WriteParameterFile(Paramete
 bool kvqPvelReload() {
   if (!IsBuildingModelOpen()) return false;
   try {
-    // The parameters as saved, else as the model document gave them (kept when it was opened, so
-    // that the document is not read again).
+    // The parameters as saved (with the values a newer model document gives differently, as when it
+    // was opened), else as the model document gave them (kept when it was opened, so that the
+    // document is not read again).
     BuildingModel reread;
-    if (std::filesystem::exists(ParameterFile()))
+    if (std::filesystem::exists(ParameterFile())) {
       ReadSavedParameters(reread, ParameterFile());
-    else if (State().documentParameters)
+      if (State().documentParameters && DocumentIsNewer(ModelDocument(), ParameterFile())) {
+        std::vector<DocumentValueTaken> notedWhenOpened;
+        TakeDocumentParameters(reread.parameters, *State().documentParameters, {}, notedWhenOpened);
+      }
+    } else if (State().documentParameters)
       reread.parameters = *State().documentParameters;
     else
       reread = ReadBuildingModelFile(ProjectFolder() / (kvq::WideToUtf8(OpenModel().projectName) + kModelSuffix));

@@ -71,7 +71,24 @@ bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohma
   return WriteSideText(file, document.dump(1) + "\n", error);
 }
 
+namespace {
+
+// Whether the file holds exactly text (false when it cannot be read).
+bool HoldsText(const std::filesystem::path& file, std::string_view text) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) != text.size() || ec)
+    return false;
+  std::ifstream in(file, std::ios::binary);
+  std::string held(text.size(), '\0');
+  return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == text;
+}
+
+}  // namespace
+
 bool WriteSideText(const std::filesystem::path& file, std::string_view text, std::string& error) {
+  // A file that already holds the text is left as it is: a session that changes nothing (a check of
+  // the last run's report, in a folder it may not write into) writes nothing.
+  if (HoldsText(file, text)) return true;
   if (WriteFileAtomically(file, text, error)) return true;
   ReportFileNotWritten(kvq::Utf8ToWide(file.filename().string()), kvq::Utf8ToWide(error));
   return false;

@@ -1,13 +1,33 @@
 #include "geometry/GeShape.h"
 
+#include "geometry/GeShapeViews.h"
 #include "geometry/PolygonClip.h"
 #include "geometry/SectionFormulas.h"
 #include "geometry/SteelShapes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
+
+// The most sides a regular polygon section takes: beyond it the polygon is a circle to any use, and
+// its outline would only take memory.
+constexpr double kMostPolygonSides = 1000;
+
+// The width (along x) or the height (along y) of a shape's outline; 0 without one.
+double OutlineExtent(const geShape& s, bool width) {
+  double low = 0.0, high = 0.0;
+  bool first = true;
+  for (const gePolygon2d& ring : s.Outline())
+    for (const gePoint2d& p : ring.Points()) {
+      const double v = width ? p.x : p.y;
+      low = first ? v : std::min(low, v);
+      high = first ? v : std::max(high, v);
+      first = false;
+    }
+  return high - low;
+}
 
 // The width and height of the outline of a rectangle kind at station pos (0 … 1 along a
 // variable-height member); false for the other kinds and for a drawn outline.
@@ -43,6 +63,25 @@ gePolygon2d Mirrored(gePolygon2d ring, bool inX, bool inY) {
   for (auto& p : ring.Points()) p = {inX ? -p.x : p.x, inY ? -p.y : p.y};
   if (inX != inY) std::reverse(ring.Points().begin(), ring.Points().end());
   return ring;
+}
+
+// A regular polygon of sides corners on the circle of diameter d about the origin, counter-clockwise
+// from the left end of its bottom edge (the edge lies level, as the exporters draw it).
+gePolygon2d RegularPolygonRing(int sides, double d) {
+  std::vector<gePoint2d> corners;
+  const double step = 2.0 * std::numbers::pi / sides;
+  for (int i = 0; i < sides; ++i) {
+    const double angle = step / 2.0 - std::numbers::pi / 2.0 + i * step;
+    corners.push_back({d / 2.0 * std::cos(angle), d / 2.0 * std::sin(angle)});
+  }
+  return gePolygon2d(std::move(corners));
+}
+
+// A trapezoid of height h about the origin: the core of width core, widened at the top by e[0] to
+// the left and e[1] to the right, at the bottom by e[2] and e[3].
+gePolygon2d TrapezoidRing(double core, double h, const std::array<double, 4>& e) {
+  return gePolygon2d({{-(core / 2 + e[2]), -h / 2}, {core / 2 + e[3], -h / 2}, {core / 2 + e[1], h / 2},
+                      {-(core / 2 + e[0]), h / 2}});
 }
 
 gePolygon2d Reversed(gePolygon2d ring) {
@@ -262,6 +301,10 @@ bool geShape::IsValid() const {
     case kShapeT: return Positive({p1, std::fabs(p2), p3, p4}) && p1 <= p3 && p4 < std::fabs(p2);
     case kShapeRectEncasedPipe: return Positive({p1, p2, p3, p4}) && 2 * p4 < p3 && p3 < std::min(p1, p2);
     case kShapeCircleEncasedPipe: return Positive({p1, p2, p3}) && 2 * p3 < p2 && p2 < p1;
+    // A polygon of at least 3 sides (a whole number) within a circle; a trapezoid of flanges not
+    // narrower than nothing.
+    case kShapeRegularPolygon: return p1 >= 3 && p1 == std::floor(p1) && p1 <= kMostPolygonSides && Positive({p2});
+    case kShapeTrapezoid: return Positive({p1, p2}) && p3 >= 0 && p4 >= 0 && p5 >= 0 && p6 >= 0;
     default: return false;
   }
 }
@@ -277,6 +320,8 @@ double geShape::B() const {
     case kShapePipe:
     case kShapeFilledPipe:
     case kShapeCircleEncasedPipe: return Value(1);
+    case kShapeRegularPolygon:
+    case kShapeTrapezoid: return OutlineExtent(*this, true);
     default: return Value(1);
   }
 }
@@ -290,6 +335,8 @@ double geShape::H() const {
     case kShapeCircleEncasedPipe: return Value(1);
     case kShapeT:
     case kShapeAngle: return std::fabs(Value(2));
+    case kShapeRegularPolygon:
+    case kShapeTrapezoid: return OutlineExtent(*this, false);
     default: return Value(2);
   }
 }
@@ -330,6 +377,8 @@ std::vector<gePolygon2d> geShape::Outline(double pos) const {
     case kShapeCircle:
     case kShapeFilledPipe:
     case kShapeCircleEncasedPipe: return {geSection::CircleRing(p1)};
+    case kShapeRegularPolygon: return {RegularPolygonRing(static_cast<int>(p1), p2)};
+    case kShapeTrapezoid: return {TrapezoidRing(p1, p2, {p3, p4, p5, p6})};
     default: return {};
   }
 }
@@ -388,6 +437,12 @@ double geShape::Jc() const {
     case kShapeT: return RectangleTorsion(p3, p4) + RectangleTorsion(p1, std::fabs(p2) - p4);
     case kShapeAngle: return RectangleTorsion(std::fabs(p3), p4) + RectangleTorsion(p1, std::fabs(p2) - p4);
     case kShapeCross: return RectangleTorsion(p1, p3) + RectangleTorsion(p4, p2 - p3);
+    // Compact solids of straight sides, as a drawn outline without its own torsion constant.
+    case kShapeRegularPolygon:
+    case kShapeTrapezoid: {
+      const auto props = geSection::PropertiesOfRings(Outline());
+      return geSection::CompactSolidTorsion(props.area, props.ixx + props.iyy);
+    }
     default: return 0.0;
   }
 }

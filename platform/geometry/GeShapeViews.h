@@ -7,7 +7,9 @@
 #include <array>
 #include <optional>
 
-// Kinds the kit holds values of but computes no properties for (layouts in docs/geometry.md).
+// Kinds the kit holds values of but draws no outline of, so computes no properties for, besides the
+// regular polygon and the trapezoid, whose outlines and properties it gives (layouts in
+// docs/geometry.md).
 enum geViewOnlyKind : int {
   kShapeRegularPolygon = 4,
   kShapeDoubleChannel = 9,

@@ -280,10 +280,12 @@ bool geIsComputedShapeKind(int kind) {
     case 1:
     case 2:
     case 3:
+    case 4:
     case 5:
     case 6:
     case 7:
     case 8:
+    case 11:
     case 12:
     case 13:
     case 14:

@@ -23,3 +23,8 @@ constexpr unsigned int kStrTemperatureInRigidFloor = 40868;
 constexpr unsigned int kStrColumnMayCoincideWithBeam = 40869;
 constexpr unsigned int kStrColumnMayCoincideWithBrace = 40870;
 constexpr unsigned int kStrBraceMayCoincideWithBeam = 40871;
+// A value the model document, edited after a side file was saved, gives differently: the
+// document's is taken.
+constexpr unsigned int kStrDocumentParameterTaken = 40872;
+constexpr unsigned int kStrDocumentPropertyTaken = 40873;
+constexpr unsigned int kStrDocumentValueNotSaved = 40874;

@@ -1,5 +1,6 @@
 // Findings of the model check stage: load-range protection, end fixity, hinges, floating and
-// cantilever members, temperature loads in rigid floors, coincident members.
+// cantilever members, temperature loads in rigid floors, coincident members; values taken from a
+// model document edited after its side files were saved.
 #include "resources/StringTable.h"
 #include "resources/strings/ModelCheckStringIds.h"
 
@@ -28,5 +29,10 @@ const kvq::res::StringTableFragment kModelCheckFindingStrings{
     {kStrColumnMayCoincideWithBeam, L"柱与梁可能重合(%s)", nullptr},
     {kStrColumnMayCoincideWithBrace, L"柱与斜杆可能重合(%s)", nullptr},
     {kStrBraceMayCoincideWithBeam, L"斜杆与梁可能重合(%s)", nullptr},
+    {kStrDocumentParameterTaken,
+     L"分析参数%d：模型文件在%s保存之后修改过，取模型文件的值%s（%s中为%s）", nullptr},
+    {kStrDocumentPropertyTaken,
+     L"构件%d的属性%s：模型文件在%s保存之后修改过，取模型文件的值%s（%s中为%s）", nullptr},
+    {kStrDocumentValueNotSaved, L"未给出", nullptr},
 };
 }  // namespace

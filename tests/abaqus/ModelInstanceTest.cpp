@@ -10,6 +10,8 @@
 #include "host/HostApp.h"
 #include "host/ProcessUI.h"
 #include "host/VornProgress.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
 
 #include <algorithm>
 
@@ -69,11 +71,12 @@ TEST_F(AbaqusModelInstance, TheParameterFileReadsAlikeInUtf16AndInTheAnsiCodePag
     EXPECT_EQ(model->m_nDynamicSolver, 1);
     EXPECT_EQ(model->m_vecSlabRebarRatio, (std::vector<double>{0.25f, 0.3f}));
     EXPECT_EQ(model->m_nPeriodAnalysis, 0);
-    // The request and the switch are withdrawn after the transfer run.
+    // The request and its switches are withdrawn after the transfer run.
     const kvq::gen::BarSubdivisionRequest& after = kvq::gen::PublishedBarSubdivisionRequest();
     EXPECT_EQ(std::vector<int>({after.wallMesherSwitch, after.beamCode, after.columnCode, after.braceCode}),
               std::vector<int>({0, 0, 0, 0}));
-    EXPECT_FALSE(kvq::gen::IgnoreSolidElements());
+    EXPECT_FALSE(after.ignoreSolidElements);
+    EXPECT_FALSE(after.allElasticSlabs);
   }
   // Beams: 15 segments is out of range, one segment; columns: 300 mm becomes 1500; braces 3
   // segments.
@@ -245,22 +248,21 @@ TEST_F(AbaqusModelInstance, EachInstanceIsANewModelAndReplacesTheHeldOneWhichIsF
   EXPECT_EQ(DataModel::s_pInstance, nullptr);
 }
 
-TEST_F(AbaqusModelInstance, TheSwitchesReachTheGenerationAndATransferRunTakesTheRequestAsItsOptions) {
-  DataModel::SetAllESlab(1);
-  DataModel::SetIgnoreSolidElePara(1);
-  EXPECT_TRUE(kvq::gen::AllElasticSlabsForExport());
-  EXPECT_TRUE(kvq::gen::IgnoreSolidElements());
-  DataModel::SetAllESlab(0);
-  DataModel::SetIgnoreSolidElePara(0);
-  EXPECT_FALSE(kvq::gen::AllElasticSlabsForExport());
-  EXPECT_FALSE(kvq::gen::IgnoreSolidElements());
-
-  const kvq::gen::RunOptions options = kvq::gen::TransferOptions({1, -4, 1500, 0});
+TEST_F(AbaqusModelInstance, ATransferRunTakesTheRequestAsItsOptions) {
+  const kvq::gen::RunOptions options = kvq::gen::TransferOptions({1, -4, 1500, 0, true, true});
   EXPECT_FALSE(options.writeFiles);
   EXPECT_TRUE(options.exportTransfer);
   EXPECT_EQ(std::vector<int>({options.division.beams, options.division.columns, options.division.braces}),
             std::vector<int>({-4, 1500, 0}));
-  EXPECT_FALSE(kvq::gen::TransferOptions({}).exportTransfer);
+  EXPECT_TRUE(options.allElasticSlabs);
+  EXPECT_TRUE(options.ignoreSolidElements);
+  const kvq::gen::RunOptions none = kvq::gen::TransferOptions({});
+  EXPECT_FALSE(none.exportTransfer || none.allElasticSlabs || none.ignoreSolidElements);
+  // A gendata mode takes neither switch.
+  for (const int mode : {0, 1, 10, 11}) {
+    const kvq::gen::RunOptions run = kvq::gen::RunOptions::FromMode(mode);
+    EXPECT_FALSE(run.allElasticSlabs || run.ignoreSolidElements) << mode;
+  }
 }
 
 // The bundled two-storey frame through the transfer run: two segments per bar give more bar
@@ -289,6 +291,40 @@ TEST(AbaqusModelInstanceExample, TheTransferRunDividesTheBarsAsTheParameterFileA
   EXPECT_GT(whole, 0u);
   EXPECT_GT(halves, whole);
   DataModel::FreeInstance();
+}
+
+// A sibling module's all-elastic switch belongs to the export model's transfer run: that run makes
+// the example's host slabs elastic (kind 3), and a normal gendata after it in the same process
+// writes the fea.dat it wrote before.
+TEST(AbaqusModelInstanceExample, TheAllElasticSwitchReachesTheTransferRunAlone) {
+  kvqtest::TempFolder project(true);
+  std::string error;
+  const fs::path folder = kvqtest::CopyExample("frame-2storey", project.path());
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(folder, error)) << error;
+  kvqtest::WriteBytes(kvqhost::RcDesignFile(folder), R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})");
+  kvqtest::WriteBytes(folder / "EPP.DAT", Cp936File(L"单位制:\r\n"));
+  const auto hostSlabKinds = [] {
+    std::vector<int> kinds;
+    for (const auto& [id, slab] : GetAnalysisData().slabs)
+      if (slab.hostEntityId > 0) kinds.push_back(slab.slabKind);
+    return kinds;
+  };
+  OnCmdGenData();
+  const std::string before = kvqtest::ReadBytes(folder / "fea.dat");
+  const std::vector<int> normalKinds = hostSlabKinds();
+  ASSERT_FALSE(normalKinds.empty());
+  EXPECT_EQ(std::count(normalKinds.begin(), normalKinds.end(), 3), 0);
+
+  DataModel::SetAllESlab(1);
+  DataModel::Instance();
+  const std::vector<int> transferKinds = hostSlabKinds();
+  EXPECT_EQ(transferKinds, std::vector<int>(normalKinds.size(), 3));
+  DataModel::FreeInstance();
+
+  OnCmdGenData();
+  EXPECT_EQ(hostSlabKinds(), normalKinds);
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "fea.dat"), before);
+  DataModel::SetAllESlab(0);
 }
 
 }  // namespace

@@ -134,14 +134,13 @@ TEST_F(ShortWalls, VeryShortGridLinesCollapseUnderTheRightMembers) {
       beam.couplingBeam = c.coupling ? 1 : 0;
       if (c.solid) host.solid.insert(line);
     }
-    kvq::gen::SetIgnoreSolidElements(c.ignoreSolid);
+    pipeline.options.ignoreSolidElements = c.ignoreSolid;
     pipeline.CollapseShortWalls();
     EXPECT_EQ(store.gridLines.count(line) == 0, c.collapses) << c.name;
     // Ends with equal statistics: node i goes.
     EXPECT_EQ(Has(OnFloor(1, 1)), !c.collapses) << c.name;
     EXPECT_EQ(ModelFaults(store), "") << c.name;
   }
-  kvq::gen::SetIgnoreSolidElements(false);
 }
 
 }  // namespace

@@ -2,17 +2,20 @@
 // beside the model document, which itself is never rewritten.
 #include "BuildingFixtures.h"
 
+#include "building/DocumentPrecedence.h"
 #include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "building/Properties.h"
 #include "building/PropertyReads.h"
 #include "core/Utf8.h"
+#include "host/CommandFunc.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -87,6 +90,74 @@ TEST_F(HostWritesTest, ParametersRoundTripThroughSaveAndReopen) {
   EXPECT_EQ(kvqGetPvelFloatTable(334), (std::vector<float>{2, 0.25f, 1e-7f}));
   EXPECT_EQ(kvqGetPvel(101)->Int(), 10101);
   EXPECT_EQ(kvqtest::ReadBytes(folder / "project.building.json"), original);
+}
+
+// A value that the model document could not give is refused when the module sets it too: the
+// parameter keeps its value and the command ends on a failure naming the parameter and the value.
+TEST_F(HostWritesTest, AValueNoModelMayGiveIsRefusedWhenTheModuleSetsIt) {
+  kvqSetPvel(611, 2.5f);
+  kvqSetPvel(801, 25.0f);
+  const struct Case {
+    int parameter;
+    float value;
+    bool asInt;
+    float kept;
+    const wchar_t* named;
+  } cases[] = {
+      {611, 0.0f, false, 2.5f, L"/parameters/611/float: a beam stiffness factor must be above 0"},
+      {611, -1.0f, false, 2.5f, L"/parameters/611/float: a beam stiffness factor must be above 0"},
+      {611, 0.0f, true, 2.5f, L"/parameters/611/int: a beam stiffness factor must be above 0"},
+      {801, -5.0f, false, 25.0f, L"/parameters/801/float: the unit weight must not be negative"},
+  };
+  for (const Case& c : cases) {
+    kvqhost::ReportCommandFailure(L"");
+    if (c.asInt)
+      kvqSetPvel(c.parameter, static_cast<int>(c.value));
+    else
+      kvqSetPvel(c.parameter, c.value);
+    EXPECT_EQ(kvqGetPvel(c.parameter)->Float(), c.kept) << c.parameter << " " << c.value;
+    EXPECT_NE(kvqhost::LastCommandFailure().find(c.named), std::wstring::npos)
+        << kvq::WideToUtf8(kvqhost::LastCommandFailure());
+  }
+  // A factor above 0 is taken, without a failure.
+  kvqhost::ReportCommandFailure(L"");
+  kvqSetPvel(611, 0.5f);
+  EXPECT_EQ(kvqGetPvel(611)->Float(), 0.5f);
+  EXPECT_TRUE(kvqhost::LastCommandFailure().empty());
+}
+
+// A model document edited after the parameters were saved gives its values where they differ, on
+// opening and on a reload; each is noted with both values, for the generation's report.
+TEST_F(HostWritesTest, ADocumentEditedAfterTheSavedParametersGivesTheValuesItChanged) {
+  kvqSetPvel(605, 0.1f);
+  kvqSetPvel(618, 7);
+  ASSERT_TRUE(kvqPvelSave());
+  nlohmann::json document = nlohmann::json::parse(original);
+  document["parameters"]["605"] = {{"float", 3.0}};
+  kvqtest::WriteBytes(folder / "project.building.json", document.dump(1));
+  fs::last_write_time(folder / "project.building.json",
+                      fs::last_write_time(folder / "project.parameters.json") + std::chrono::seconds(5));
+  Reopen();
+  EXPECT_EQ(kvqGetPvel(605)->Float(), 3.0f);
+  EXPECT_EQ(kvqGetPvel(618)->Int(), 7);  // the document does not give it: the saved value
+  const auto& taken = kvqhost::DocumentValuesTaken();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_FALSE(taken[0].property);
+  EXPECT_EQ(taken[0].number, 605);
+  EXPECT_EQ(taken[0].sideFile, L"project.parameters.json");
+  EXPECT_EQ(taken[0].documentValue, L"3");
+  EXPECT_EQ(taken[0].savedValue, L"0.1");
+  kvqSetPvel(605, 1.0f);
+  ASSERT_TRUE(kvqPvelReload());
+  EXPECT_EQ(kvqGetPvel(605)->Float(), 3.0f);
+  // Saved after the document: the saved value again, without a note.
+  kvqSetPvel(605, 0.2f);
+  ASSERT_TRUE(kvqPvelSave());
+  fs::last_write_time(folder / "project.parameters.json",
+                      fs::last_write_time(folder / "project.building.json") + std::chrono::seconds(5));
+  Reopen();
+  EXPECT_EQ(kvqGetPvel(605)->Float(), 0.2f);
+  EXPECT_TRUE(kvqhost::DocumentValuesTaken().empty());
 }
 
 TEST_F(HostWritesTest, ReloadDropsWhatWasNotSaved) {

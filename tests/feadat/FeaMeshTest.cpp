@@ -2,12 +2,18 @@
 // own nodes on its outline, bars not cut where meshes meet them and elements inside openings in
 // small files written for the purpose, and none in the examples' files.
 #include "FeaMeshCheck.h"
+#include "FeaRecordFields.h"
 #include "FeaTestSupport.h"
 
 #include "generation/Generation.h"
 #include "host/CommandFunc.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +114,48 @@ TEST_F(FeaMeshTest, TheExampleMeshesConform) {
     if (example == "frame-shear-wall") {
       EXPECT_EQ(kvqtest::UncutBars(text), std::vector<std::string>{});
     }
+  }
+}
+
+// The shear-wall example moved 1,200 m along x and 900 m along y (1.5 km from the origin): its
+// meshes still conform, and every node of its fea.dat lies where the example's node of the same id
+// lies, moved by the same distance, to the single-precision positions (0.0625 mm there) plus the
+// written tenth of a millimetre. Six significant digits would write them to 10 mm.
+TEST_F(FeaMeshTest, AModelFarFromTheOriginKeepsItsMeshAndItsNodesToATenthOfAMillimetre) {
+  const auto generate = [](const std::filesystem::path& building) {
+    const kvqtest::TempFolder folder(true);
+    std::filesystem::copy_file(building, folder / building.filename().string());
+    std::string error;
+    EXPECT_TRUE(kvqhost::OpenBuildingModel(folder.path(), error)) << error;
+    OnCmdGenData();
+    return kvqtest::ReadBytes(folder / "fea.dat");
+  };
+  // id → position (m) of the node section's records.
+  const auto nodes = [](const std::string& text) {
+    std::map<int, std::vector<double>> positions;
+    const std::size_t section = text.find("*NODE\r\n");
+    std::stringstream in(text.substr(section, text.find("\n*", section + 1) - section));
+    for (std::string line; std::getline(in, line);)
+      if (const std::size_t at = line.find("\tC="); at != std::string::npos)
+        positions[std::atoi(line.c_str())] = kvqtest::Numbers(line.substr(at + 3, line.find(' ', at) - at - 3));
+    return positions;
+  };
+  const std::string example = generate(std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / "frame-shear-wall" /
+                                       "frame-shear-wall.building.json");
+  const std::string moved = generate(std::filesystem::path(KVQ_FIXTURES_DIR) / "building" / "lost-input" /
+                                     "far-from-origin" / "far-from-origin.building.json");
+  EXPECT_EQ(kvqtest::MeshProblems(moved), std::vector<std::string>{});
+  EXPECT_EQ(kvqtest::UncutBars(moved), std::vector<std::string>{});
+  const auto expected = nodes(example), written = nodes(moved);
+  ASSERT_GT(expected.size(), 300u);
+  ASSERT_EQ(written.size(), expected.size());
+  const double shift[] = {1200.0, 900.0, 0.0};
+  for (const auto& [id, position] : expected) {
+    const auto found = written.find(id);
+    ASSERT_NE(found, written.end()) << id;
+    ASSERT_EQ(found->second.size(), 3u) << id;
+    for (std::size_t k = 0; k < 3; ++k)
+      EXPECT_NEAR(found->second[k] - shift[k], position[k], 0.0002) << "node " << id << " axis " << k;
   }
 }
 

@@ -157,6 +157,48 @@ TEST(RecordFormatTest, AFixedLineEndsInCrLfAfterItsLastConversion) {
   EXPECT_EQ(line.text, "\t3\tN=12\r\n*ENDPART\r\n");
 }
 
+// Positions are written to a tenth of a millimetre: below 100 m as any real (six significant digits
+// reach that far), from 100 m up with four decimals, trailing zeros dropped. A node 1.2 km from the
+// origin at 1234.5678 m would otherwise be written 1234.57, 2.2 mm off.
+TEST(RecordFormatTest, ACoordinateIsWrittenToATenthOfAMillimetre) {
+  using kvq::output::Coordinate;
+  const struct Case {
+    double metres;
+    const char* written;
+  } cases[] = {
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {12.3456789, "12.3457"},       // as "%g", to 0.1 mm
+      {0.123456789, "0.123457"},     // as "%g", finer than 0.1 mm
+      {99.99994, "99.9999"},         // the last value below 100 m
+      {100.0, "100"},                // whole: no decimals
+      {1234.5678, "1234.5678"},      // "%g" would write 1234.57
+      {-1234.56786, "-1234.5679"},   // rounded to the nearest tenth of a millimetre
+      {1200.12, "1200.12"},          // trailing zeros dropped
+      {1200.00004, "1200"},
+      {99999.9999, "99999.9999"},    // the bound of plan coordinates: 100 km
+      {1e300, "1e+300"},             // beyond 10^9 m: as "%g"
+  };
+  for (const Case& c : cases) {
+    StringSink sink;
+    AppendText<"C=%g">(sink, Coordinate{c.metres});
+    EXPECT_EQ(sink.text, std::string("C=") + c.written) << c.metres;
+  }
+  // A position that is not finite is counted as any real is.
+  struct CountingSink final : kvq::output::RecordSink {
+    char* Reserve(std::size_t bytes) override {
+      text.resize(bytes);
+      return text.data();
+    }
+    void Wrote(const char*) override {}
+    void WroteNonFinite() override { ++nonFinite; }
+    std::string text;
+    int nonFinite = 0;
+  } counting;
+  AppendText<"C=%g,%g">(counting, Coordinate{1500.0}, Coordinate{std::nan("")});
+  EXPECT_EQ(counting.nonFinite, 1);
+}
+
 // A short text writes its own characters, not what its block holds beyond them, both inside a record
 // and at its very end, where the block is the last thing in the room.
 TEST(RecordFormatTest, AShortTextWritesItsCharactersAlone) {

@@ -140,6 +140,53 @@ TEST(SectionProperties, CustomOutlineAndInvalidShapes) {
   }
 }
 
+// Kinds 4 (regular polygon: sides, circumscribed diameter) and 11 (trapezoid: core, height, flanges
+// top left, top right, bottom left, bottom right) against their closed forms: a polygon of n sides
+// within D has the area n D² sin(2π / n) / 8 and one second moment about every axis (the square
+// a⁴ / 12, the hexagon 5√3 r⁴ / 16, the triangle √3 a⁴ / 96 of its edge a); a trapezoid of widths a and b
+// and height h has (a + b) h / 2 and h³ (a² + 4ab + b²) / (36 (a + b)) about its level axis, and,
+// symmetric, h (a + b)(a² + b²) / 48 about its upright one. An edge of the polygon lies level.
+TEST(SectionProperties, ARegularPolygonAndATrapezoidAgainstTheirClosedForms) {
+  const struct Case {
+    const char* name;
+    int kind;
+    std::array<int, 6> values;
+    double area, ic, ic2, b, h;
+  } cases[] = {
+      {"square in 1000", 4, {4, 1000}, 500000.0, 2.5e11 / 12, 2.5e11 / 12, 707.1067811865474, 707.1067811865474},
+      {"hexagon in 1000", 4, {6, 1000}, 649519.052838329, 33829117335.32963, 33829117335.32963, 1000.0,
+       866.0254037844386},
+      {"triangle in 1000", 4, {3, 1000}, 324759.5264191645, 10148735200.598886, 10148735200.598886, 866.0254037844386,
+       750.0},
+      {"trapezoid 500 over 340, 600 high", 11, {300, 600, 100, 100, 20, 20}, 252000.0, 7468571428.571428, 3838800000.0,
+       500.0, 600.0},
+      {"trapezoid 450 over 330, 600 high, leaning", 11, {300, 600, 100, 50, 20, 10}, 234000.0, 6964615384.615385, -1,
+       450.0, 600.0},
+  };
+  for (const Case& c : cases) {
+    geSect sect;
+    sect.SetShapeValue(c.kind, c.values[0], c.values[1], c.values[2], c.values[3], c.values[4], c.values[5]);
+    SCOPED_TRACE(c.name);
+    ExpectRelative(sect.Ac(), c.area, "area");
+    ExpectRelative(sect.Ic(), c.ic, "Ic");
+    if (c.ic2 >= 0) ExpectRelative(sect.Ic2(), c.ic2, "Ic2");
+    ExpectRelative(sect.B(), c.b, "B");
+    ExpectRelative(sect.H(), c.h, "H");
+    EXPECT_GT(sect.Jc(), 0.0);
+  }
+  // Fewer than 3 sides, a diameter of 0, more sides than a circle needs, a flange narrower than
+  // nothing: no properties.
+  for (auto [kind, v1, v2, v3, v4] :
+       {std::array<int, 5>{4, 2, 1000, 0, 0}, std::array<int, 5>{4, 6, 0, 0, 0}, std::array<int, 5>{4, 1001, 1000, 0, 0},
+        std::array<int, 5>{11, 300, 600, -400, 0}}) {
+    geSect bad;
+    bad.SetShapeValue(kind, v1, v2, v3, v4, v3, v4);
+    EXPECT_EQ(bad.Ac(), 0.0) << kind << " " << v1;
+    EXPECT_EQ(bad.Jc(), 0.0) << kind << " " << v1;
+    EXPECT_TRUE(bad.Outline().empty()) << kind << " " << v1;
+  }
+}
+
 TEST(SectionProperties, ARectanglesAreaIsItsOutlinesBitForBit) {
   // Sides whose halves and products round; a drawn rectangle outline under a rectangle kind takes
   // the outline's sums, not the kind's values.

@@ -178,7 +178,7 @@ TEST_F(MemberDefinitions, SlabKindsAndTheAllElasticVariant) {
     }
     for (int variant = 0; variant < 3; ++variant) {
       pipeline.options.elasticSlabs = variant == 1;
-      kvq::gen::SetAllElasticSlabsForExport(variant == 2);
+      pipeline.options.allElasticSlabs = variant == 2;
       CPSB slab;
       slab.hostEntityId = c.hostId;
       pipeline.ApplySpecialDefs(slab);

@@ -29,7 +29,7 @@ TEST_F(LoadingTest, ARolledSteelCrossSectionGetsTheTablesShape) {
 TEST_F(LoadingTest, ASectionWithoutAShapeIsReportedForEachMemberThatUsesIt) {
   json document = FrameDocument(1);
   document["beamSections"] = {{{"type", 26}, {"material", 5}, {"shape", "HW999x999"}},
-                              {{"type", 4}, {"b", 300}, {"h", 300}},
+                              {{"type", 23}, {"b", 300}, {"h", 300}},
                               {{"type", 1}, {"b", 0}, {"h", 600}},
                               {{"type", 26}, {"shape", "[20a"}}};
   auto& beams = document["standardFloors"][0]["beams"];
@@ -39,7 +39,7 @@ TEST_F(LoadingTest, ASectionWithoutAShapeIsReportedForEachMemberThatUsesIt) {
   const std::vector<std::wstring> errors = log.At(KVQLogNS::ERRO);
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_TRUE(StartsWith(errors[0], L"型钢表中没有截面HW999x999，截面类型26(1000001:1层1号，")) << errors[0];
-  EXPECT_TRUE(StartsWith(errors[1], L"截面类型4无法计算截面特性(1000002:1层2号，")) << errors[1];
+  EXPECT_TRUE(StartsWith(errors[1], L"截面类型23无法计算截面特性(1000002:1层2号，")) << errors[1];
   EXPECT_TRUE(StartsWith(errors[2], L"截面尺寸不能构成截面，截面类型1(1000003:1层3号，")) << errors[2];
   // The members stay in the model with their sections.
   EXPECT_EQ(store.beams.Size(), 4u);

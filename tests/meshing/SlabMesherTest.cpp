@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 #include "WallStepsFixture.h"
 #include "building/Parameters.h"
+#include "core/Utf8.h"
 #include "generation/meshing/MeshingSteps.h"
 #include "generation/meshing/SlabMesher.h"
 #include "model/Slab.h"
@@ -207,7 +208,8 @@ TEST_F(SlabMesherTest, ANonPositiveMeshSizeIsReportedAndMeshesNothing) {
   MeshElasticSlabs(store, lists, false);
   EXPECT_FALSE(slab.mesh);
   ASSERT_EQ(log.warnings.size(), 1u);
-  EXPECT_NE(log.warnings[0].find(L"弹性板网格尺寸无效"), std::wstring::npos);
+  EXPECT_NE(log.warnings[0].find(L"弹性板网格尺寸无效(0，分析参数637),弹性板未剖分"), std::wstring::npos)
+      << kvq::WideToUtf8(log.warnings[0]);
 }
 
 }  // namespace

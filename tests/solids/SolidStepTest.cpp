@@ -58,7 +58,7 @@ TEST_F(SolidStepTest, ASolidColumnIsSweptByItsOwnSplitAndItsFloorIsNeverWritten)
 
 TEST_F(SolidStepTest, TheExportSwitchTurnsTheStepOff) {
   model.host.solidEntity = 5001;
-  kvq::gen::SetIgnoreSolidElements(true);
+  pipeline.options.ignoreSolidElements = true;
   pipeline.GenSolidElements();
   EXPECT_EQ(Column().solid, nullptr);
 }

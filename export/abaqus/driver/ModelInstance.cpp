@@ -28,10 +28,15 @@ int DataModel::bBoxRebarOrFiber = 1;
 
 namespace {
 
+// Every slab elastic in the export model's transfer run, as a sibling module asked (SetAllESlab):
+// the export model's own setting, handed to its run's options and to no other run.
+bool allElasticSlabsAsked = false;
+
 const kvq::core::ResetRegistration kResetInstance(L"export model for sibling modules", kvq::core::ResetOrder::kModule,
                                                   [] {
                                                     DataModel::FreeInstance();
                                                     DataModel::bBoxRebarOrFiber = 1;
+                                                    allElasticSlabsAsked = false;
                                                   });
 
 constexpr const wchar_t* kParameterFile = L"/EPP.DAT";
@@ -91,8 +96,9 @@ bool ReadParameterFile(const CString& path, DataModel& model, SubdivisionChoice&
   return true;
 }
 
-// Runs the transfer generation with the subdivision and the switches published for it, withdraws
-// them afterwards, and hands back the run.
+// Runs the transfer generation with the subdivision and the switches published for it (the solid
+// elements ignored, every slab elastic when a sibling module asked), withdraws them afterwards, and
+// hands back the run.
 std::shared_ptr<const kvq::gen::RunResult> RunTransferGeneration(const DataModel& model,
                                                                  const SubdivisionChoice& subdivision) {
   const std::array<int, 3> codes = SubdivisionCodes(subdivision);
@@ -101,11 +107,11 @@ std::shared_ptr<const kvq::gen::RunResult> RunTransferGeneration(const DataModel
   request.beamCode = codes[0];
   request.columnCode = codes[1];
   request.braceCode = codes[2];
+  request.allElasticSlabs = allElasticSlabsAsked;
+  request.ignoreSolidElements = true;
   kvq::gen::PublishBarSubdivisionRequest(request);
-  kvq::gen::SetIgnoreSolidElements(true);
   std::shared_ptr<const kvq::gen::RunResult> run = kvq::gen::RunRequestedTransfer();
   kvq::gen::PublishBarSubdivisionRequest({});
-  kvq::gen::SetIgnoreSolidElements(false);
   return run;
 }
 
@@ -149,8 +155,9 @@ void DataModel::InitInstance() {
 
 void DataModel::FreeInstance() { delete std::exchange(s_pInstance, nullptr); }
 
-void DataModel::SetAllESlab(int on) { kvq::gen::SetAllElasticSlabsForExport(on != 0); }
+void DataModel::SetAllESlab(int on) { allElasticSlabsAsked = on != 0; }
 
-void DataModel::SetIgnoreSolidElePara(int on) { kvq::gen::SetIgnoreSolidElements(on != 0); }
+// The transfer run ignores the solid elements in any case; no other run takes the switch.
+void DataModel::SetIgnoreSolidElePara(int) {}
 
 }  // namespace kvq::abaqus

@@ -57,8 +57,9 @@ class DataModel {
   static DataModel* Instance();
   static void InitInstance();
   static void FreeInstance();
-  // Switches of the generation that sibling modules set before asking: every slab elastic, and
-  // solid-element definitions ignored.
+  // Switches that sibling modules set before asking, for the export model's transfer run alone (a
+  // normal generation never takes them): every slab elastic, and solid-element definitions ignored
+  // (which that run does in any case).
   static void SetAllESlab(int on);
   static void SetIgnoreSolidElePara(int on);
   static DataModel* s_pInstance;
