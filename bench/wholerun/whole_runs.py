@@ -35,6 +35,19 @@ GENDATA = "gendata"
 # A run that writes this many times its input is judged against the parse and the writers' floor.
 MANY_TIMES_INPUT = 10.0
 EXPORT_COMMANDS = ["etabs", "midas", "staad", "sap2000", "perform3d", "opensees", "abaqus"]
+# The answers a command takes from a script: ABAQUS's window with linear elastic chosen (every other
+# option as the window shows it).
+COMMAND_SCRIPTS = {"abaqus": "dialog 1027 check:1033=1 ok\n"}
+
+
+def add_design_results(project):
+    """The design results the ABAQUS export reads: the design library's go-ahead for the bars and
+    the mass summary of the material cards."""
+    with open(os.path.join(project, "rcdesign.json"), "w", encoding="utf-8") as out:
+        out.write('{"format": "kvq-rcdesign", "version": 1, "beamData": 1}')
+    os.makedirs(os.path.join(project, "设计结果"), exist_ok=True)
+    with open(os.path.join(project, "设计结果", "wmass.out"), "wb") as out:
+        out.write(b"Total mass\r\n")
 
 
 class Process:
@@ -67,11 +80,17 @@ def changed_files(before, after):
     return sorted(path for path, state in after.items() if before.get(path) != state)
 
 
-def run_host(bin_dir, project, command):
-    """The host program's command on the project; a failure stops the benchmark with its output.
-    Exit status 1 is a run that finished with faults in its check report (the generated buildings
-    have one), which is still a whole run."""
-    run = Process([os.path.join(bin_dir, "corehost"), project, command])
+def run_host(bin_dir, project, command, scratch=None):
+    """The host program's command on the project, with its script when it takes one; a failure
+    stops the benchmark with its output. Exit status 1 is a run that finished with faults in its
+    check report (the generated buildings have one), which is still a whole run."""
+    script = []
+    if command in COMMAND_SCRIPTS:
+        script_file = os.path.join(scratch, command + ".script")
+        with open(script_file, "w", encoding="utf-8") as out:
+            out.write(COMMAND_SCRIPTS[command])
+        script = ["--script", script_file]
+    run = Process([os.path.join(bin_dir, "corehost")] + script + [project, command])
     if run.status not in (0, 1):
         sys.exit(f"corehost {command} failed (exit {run.status}):\n{run.output[-4000:]}")
     return run
@@ -173,6 +192,7 @@ def export_figures(args, scratch, storeys, commands):
     """Per round: gendata's processor time and peak, and each command's."""
     pristine = os.path.join(scratch, f"pristine-{storeys}")
     members = write_building(args.bin, pristine, storeys, args.bays_x, args.bays_y, [])
+    add_design_results(pristine)
     print(f"building: {storeys} storeys, {args.bays_x} x {args.bays_y} bays, {members} members, model file "
           f"{os.path.getsize(os.path.join(pristine, 'bench.building.json')) / 1e6:.1f} MB")
     rounds = []
@@ -180,7 +200,7 @@ def export_figures(args, scratch, storeys, commands):
         project = fresh_project(pristine, scratch, "run")
         runs = {GENDATA: run_host(args.bin, project, GENDATA)}
         for command in commands:
-            runs[command] = run_host(args.bin, project, command)
+            runs[command] = run_host(args.bin, project, command, scratch)
         print(f"round {round_number + 1}: " + "; ".join(
             f"{name} {run.wall:.2f} s (processor {run.cpu:.2f} s), peak {run.peak / 2**20:.0f} MiB"
             for name, run in runs.items()))
