@@ -122,6 +122,33 @@ std::size_t FormatWithToChars(const Numbers& numbers) {
   return total + static_cast<std::size_t>(at - buffer);
 }
 
+Numbers NumbersIn(const std::string& text) {
+  Numbers numbers;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const auto isNumberChar = [](char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+  };
+  while (at < end) {
+    if (!isNumberChar(*at) || *at == 'e' || *at == 'E') {
+      ++at;
+      continue;
+    }
+    const char* stop = at;
+    bool real = false;
+    while (stop < end && isNumberChar(*stop)) real |= (*stop == '.' || *stop == 'e' || *stop == 'E'), ++stop;
+    if (real) {
+      double value = 0;
+      if (std::from_chars(at, stop, value).ptr == stop) numbers.reals.push_back(value);
+    } else {
+      long long value = 0;
+      if (std::from_chars(at, stop, value).ptr == stop) numbers.integers.push_back(value);
+    }
+    at = stop;
+  }
+  return numbers;
+}
+
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -161,6 +188,16 @@ ScratchFolder::~ScratchFolder() {
 bool WithinBound(const char* what, double value, double bound) {
   const bool within = value >= 0 && value <= bound;
   std::printf("%s: %.2f (at most %.2f)%s\n", what, value, bound, within ? "" : "  FAILED");
+  return within;
+}
+
+bool MedianWithinBound(const char* what, const std::vector<double>& values, double bound) {
+  const double median = Median(values);
+  const bool within = median >= 0 && median <= bound;
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  std::printf("%s: %.2f (spread %.2f-%.2f over %zu rounds) (at most %.2f)%s\n", what, median,
+              values.empty() ? 0.0 : *low, values.empty() ? 0.0 : *high, values.size(), bound,
+              within ? "" : "  FAILED");
   return within;
 }
 

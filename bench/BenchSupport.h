@@ -40,6 +40,8 @@ struct Numbers {
   std::vector<double> reals;
 };
 std::size_t FormatWithToChars(const Numbers& numbers);
+// The numbers a text file of records holds, as it holds them: the integers and the reals.
+Numbers NumbersIn(const std::string& text);
 
 // The bytes of a file; empty when it cannot be read.
 std::string FileBytes(const std::filesystem::path& file);
@@ -67,5 +69,8 @@ class ScratchFolder {
 
 // Prints "what: value (bound)" and whether the value keeps within the bound; answers that.
 bool WithinBound(const char* what, double value, double bound);
+// Prints "what: median (spread low-high over n rounds) (bound)" and whether the median of the
+// rounds' values keeps within the bound (a single round under load may miss it); answers that.
+bool MedianWithinBound(const char* what, const std::vector<double>& values, double bound);
 
 }  // namespace kvqbench

@@ -10,10 +10,11 @@
 // The bounds, each printed with its figure; a miss exits 1:
 // - the export's time per element written (the data lines of the deck's "*Element" blocks) of the
 //   largest building stays within 1.5 times that of the smallest;
-// - writing the deck takes at most twice its floor (DeckFloor.h): every line of the files written
-//   (all but the converter's log) printed by std::snprintf into a memory buffer, with the format
-//   strings and values the writers print it with, read back from the files themselves; the floor
-//   is checked, before it is timed, to print exactly the files' bytes;
+// - writing the deck takes at most twice its floor (DeckFloor.h), on the median of each building's
+//   three rounds, the spread shown: every line of the files written (all but the converter's log)
+//   printed by std::snprintf into a memory buffer, with the format strings and values the writers
+//   print it with, read back from the files themselves; the floor is checked, before it is timed,
+//   to print exactly the files' bytes;
 // - two exports write identical bytes: every file of the second and third export's job folder
 //   equals the first's.
 // Also printed, with no bound: the conversion of the 60-storey building (the converter and the
@@ -42,6 +43,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -69,12 +71,18 @@ struct Figures {
   double literalLines = 0;
   double differingExports = 0;
   double feaSeconds = 0;  // the largest building only
+  std::array<double, kRuns> writingRatios{};  // each round's deck writing against its floor
+  double lastWriting = 0;  // the writing of the latest export (not handed back)
   std::vector<double> Values() const {
-    return {elements,   exportSeconds, writingSeconds,   floorSeconds, deckBytes,
-            floorLines, literalLines,  differingExports, feaSeconds};
+    std::vector<double> values{elements,   exportSeconds, writingSeconds,   floorSeconds, deckBytes,
+                               floorLines, literalLines,  differingExports, feaSeconds};
+    values.insert(values.end(), writingRatios.begin(), writingRatios.end());
+    return values;
   }
   static Figures From(const std::vector<double>& v) {
-    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
+    Figures f{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
+    std::copy(v.begin() + 9, v.begin() + 9 + kRuns, f.writingRatios.begin());
+    return f;
   }
 };
 
@@ -158,6 +166,7 @@ bool ExportOnce(const kvq::abaqus::DataModel& options, int cpus, const CPDataSS&
   const double writing = std::chrono::duration<double>(end - converted).count();
   best.exportSeconds = best.exportSeconds > 0 ? std::min(best.exportSeconds, total) : total;
   best.writingSeconds = best.writingSeconds > 0 ? std::min(best.writingSeconds, writing) : writing;
+  best.lastWriting = writing;
   return written;
 }
 
@@ -221,6 +230,7 @@ std::vector<double> MeasureBuilding(const kvqbench::BuildingSize& size, bool wit
     }
     const double seconds = kvqbench::BestSeconds([&] { printed = floor.Print(); }, 1);
     figures.floorSeconds = k == 0 ? seconds : std::min(figures.floorSeconds, seconds);
+    figures.writingRatios[static_cast<std::size_t>(k)] = figures.lastWriting / seconds;
   }
   kvqhost::CloseBuildingModel(error);
   if (!written) return {};
@@ -274,13 +284,16 @@ int main(int argc, char** argv) {
   bool within = kvqbench::WithinBound("ABAQUS export time per element, 60 against 15 storeys",
                                       (large.exportSeconds / large.elements) / (small.exportSeconds / small.elements),
                                       kPerElementBound);
-  double floorRatio = 0, differing = 0;
-  for (const Figures& f : buildings) {
-    floorRatio = std::max(floorRatio, f.writingSeconds / f.floorSeconds);
+  // Each building's deck writing against its floor, judged on the median of its rounds.
+  double differing = 0;
+  const int storeys[] = {15, 30, 60};
+  for (std::size_t k = 0; k < buildings.size(); ++k) {
+    const Figures& f = buildings[k];
     differing += f.differingExports;
+    const std::string what =
+        "ABAQUS deck writing against snprintf of its lines, " + std::to_string(storeys[k]) + " storeys";
+    within &= kvqbench::MedianWithinBound(what.c_str(), {f.writingRatios.begin(), f.writingRatios.end()}, kFloorBound);
   }
-  within &= kvqbench::WithinBound("ABAQUS deck writing against snprintf of its lines (the largest of the three)",
-                                  floorRatio, kFloorBound);
   within &= kvqbench::WithinBound("ABAQUS exports whose files differ from the first's", differing, 0);
   std::printf("ABAQUS conversion against fea.dat, 60 storeys: %.2f (no bound)\n", large.exportSeconds / large.feaSeconds);
   return within ? 0 : 1;

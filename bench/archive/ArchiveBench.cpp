@@ -3,8 +3,8 @@
 // same bytes followed by a sync, and both keep within four times stdio writing and reading the
 // bytes four at a time (as a program writes a file of numbers). The node index is built when it is
 // first asked after a load: a load with one lookup is timed and printed too. The save and each load
-// run in a child process of their own, the load into a fresh store; every time is the best of
-// three runs.
+// run in a child process of their own, the load into a fresh store. Each of five rounds takes every
+// time once, in turns; each bound is judged on the median of the rounds' ratios.
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/archive/StoreArchive.h"
@@ -112,52 +112,63 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   const auto archive = folder / "bench.pmd";
   const auto plain = folder / "plain.bin";
-  constexpr int kRuns = 3;
+  constexpr int kRounds = 5;
 
-  // Each in a child of its own: the save after filling a store, the load into a fresh one.
-  const double save = kvqbench::InChild([&] {
-    CPDataSS store;
-    Fill(store, count);
-    return kvqbench::BestSeconds(
+  // The store is filled once, in a child of its own that saves it once a round when asked.
+  std::vector<double> save, load, loadAndLookup, plainWrite, plainSyncedWrite, stdioWrite, stdioRead;
+  std::uintmax_t bytes = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    save.push_back(kvqbench::InChild([&] {
+      CPDataSS store;
+      Fill(store, count);
+      return kvqbench::BestSeconds(
+          [&] {
+            if (!pmd::SaveStore(store, archive).Succeeded()) std::exit(2);
+          },
+          1);
+    }));
+    if (save.back() < 0) return std::fprintf(stderr, "save failed\n"), 2;
+    bytes = std::filesystem::file_size(archive);
+    // The loaded store is left to the child's end: its destruction is no part of the load.
+    load.push_back(kvqbench::BestSecondsInChildren(
         [&] {
-          if (!pmd::SaveStore(store, archive).Succeeded()) std::exit(2);
+          auto* store = new CPDataSS;
+          const pmd::ArchiveOutcome loaded = pmd::LoadStore(*store, archive);
+          if (!loaded.Succeeded() || store->columns.Size() != static_cast<std::size_t>(count)) std::exit(2);
         },
-        kRuns);
-  });
-  if (save < 0) return std::fprintf(stderr, "save failed\n"), 2;
-  const std::uintmax_t bytes = std::filesystem::file_size(archive);
-  // The loaded store is left to the child's end: its destruction is no part of the load.
-  const double load = kvqbench::BestSecondsInChildren(
-      [&] {
-        auto* store = new CPDataSS;
-        const pmd::ArchiveOutcome loaded = pmd::LoadStore(*store, archive);
-        if (!loaded.Succeeded() || store->columns.Size() != static_cast<std::size_t>(count)) std::exit(2);
-      },
-      kRuns);
-  if (load < 0) return std::fprintf(stderr, "load failed\n"), 2;
-  // The node index is built when it is first asked after a load: a load and one lookup.
-  const double loadAndLookup = kvqbench::BestSecondsInChildren(
-      [&] {
-        auto* store = new CPDataSS;
-        int32_t found = 0;
-        if (!pmd::LoadStore(*store, archive).Succeeded() || !store->nodeIndex.Find({0, 0, 3000}, found)) std::exit(2);
-      },
-      kRuns);
-  if (loadAndLookup < 0) return std::fprintf(stderr, "lookup failed\n"), 2;
-  const double plainWrite = kvqbench::BestSeconds([&] { PlainWrite(plain, bytes, false); }, kRuns);
-  const double plainSyncedWrite = kvqbench::BestSeconds([&] { PlainWrite(plain, bytes, true); }, kRuns);
-  const double stdioWrite = StdioWrite(plain, bytes);
-  const double stdioRead = StdioRead(plain, bytes);
+        1));
+    if (load.back() < 0) return std::fprintf(stderr, "load failed\n"), 2;
+    // The node index is built when it is first asked after a load: a load and one lookup.
+    loadAndLookup.push_back(kvqbench::BestSecondsInChildren(
+        [&] {
+          auto* store = new CPDataSS;
+          int32_t found = 0;
+          if (!pmd::LoadStore(*store, archive).Succeeded() || !store->nodeIndex.Find({0, 0, 3000}, found)) std::exit(2);
+        },
+        1));
+    if (loadAndLookup.back() < 0) return std::fprintf(stderr, "lookup failed\n"), 2;
+    plainWrite.push_back(kvqbench::BestSeconds([&] { PlainWrite(plain, bytes, false); }, 1));
+    plainSyncedWrite.push_back(kvqbench::BestSeconds([&] { PlainWrite(plain, bytes, true); }, 1));
+    stdioWrite.push_back(StdioWrite(plain, bytes));
+    stdioRead.push_back(StdioRead(plain, bytes));
+  }
   std::filesystem::remove_all(folder);
 
-  std::printf("%d nodes and %d columns, %ju bytes\n", count, count, bytes);
-  std::printf("archive: save %.3f s, load %.3f s, load and a first node lookup %.3f s\n", save, load, loadAndLookup);
-  std::printf("plain writes of the same bytes: %.3f s, synced %.3f s\n", plainWrite, plainSyncedWrite);
-  std::printf("stdio, 4 bytes per call: write %.3f s, read %.3f s\n", stdioWrite, stdioRead);
-  const bool loadBound = kvqbench::WithinBound("load / save", load / save, 2.0);
-  std::printf("(load and a first node lookup) / save: %.2f\n", loadAndLookup / save);
-  const bool saveBound = kvqbench::WithinBound("save / synced plain write", save / plainSyncedWrite, 2.0);
-  const bool stdioBound = kvqbench::WithinBound("save / stdio write", save / stdioWrite, 4.0) &&
-                          kvqbench::WithinBound("load / stdio read", load / stdioRead, 4.0);
+  const auto best = [](const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); };
+  const auto ratios = [](const std::vector<double>& over, const std::vector<double>& under) {
+    std::vector<double> each;
+    for (std::size_t k = 0; k < over.size(); ++k) each.push_back(over[k] / under[k]);
+    return each;
+  };
+  std::printf("%d nodes and %d columns, %ju bytes (the best of %d rounds each)\n", count, count, bytes, kRounds);
+  std::printf("archive: save %.3f s, load %.3f s, load and a first node lookup %.3f s\n", best(save), best(load),
+              best(loadAndLookup));
+  std::printf("plain writes of the same bytes: %.3f s, synced %.3f s\n", best(plainWrite), best(plainSyncedWrite));
+  std::printf("stdio, 4 bytes per call: write %.3f s, read %.3f s\n", best(stdioWrite), best(stdioRead));
+  const bool loadBound = kvqbench::MedianWithinBound("load / save", ratios(load, save), 2.0);
+  std::printf("(load and a first node lookup) / save: %.2f\n", kvqbench::Median(ratios(loadAndLookup, save)));
+  const bool saveBound = kvqbench::MedianWithinBound("save / synced plain write", ratios(save, plainSyncedWrite), 2.0);
+  const bool stdioWriteBound = kvqbench::MedianWithinBound("save / stdio write", ratios(save, stdioWrite), 4.0);
+  const bool stdioBound = kvqbench::MedianWithinBound("load / stdio read", ratios(load, stdioRead), 4.0) && stdioWriteBound;
   return loadBound && saveBound && stdioBound ? 0 : 1;
 }

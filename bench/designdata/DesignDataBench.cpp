@@ -3,9 +3,9 @@
 // bay side, a slab in every bay, a core of four walls with a coupling beam). Writing is measured
 // against one fwrite of the same bytes followed by fsync, since the writer makes the file durable
 // (the platform's atomic write syncs it); reading against one fread of the file into a buffer.
-// Each must take at most three times as long (best of several runs), and the memory either
-// allocates beyond what it keeps must stay under twice the file's size (every allocation of the
-// process is counted).
+// Each must take at most three times as long (the median of five rounds' ratios), and the memory
+// either allocates beyond what it keeps must stay under twice the file's size (every allocation of
+// the process is counted).
 //
 //   kvq_designdata_benchmark [storeys bays-x bays-y]
 #include "AllocationCount.h"
@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,8 +189,9 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   const fs::path file = folder / "bench.2ds";
   const fs::path plain = folder / "plain.bin";
-  // Each run times the reference and then the subject, so that both see the same state of the
-  // machine; the best run of each counts.
+  // Each round times the reference and then the subject, so that both see the same state of the
+  // machine; the subject is judged on the median of the rounds' ratios (the best run of each is
+  // shown).
   constexpr int kRuns = 5;
 
   auto set = std::make_unique<CToQelmData>();
@@ -201,13 +203,17 @@ int main(int argc, char** argv) {
 
   // Writing: time, and the memory allocated beyond the record set and the reference's bytes.
   double write = 1e30, plainWrite = 1e30;
+  std::vector<double> writeRatios, readRatios;
   std::size_t writeExtra = 0;
   for (int i = 0; i < kRuns; ++i) {
-    plainWrite = std::min(plainWrite, Best(1, [&] { kvqbench::PlainSyncedWrite(plain, block.get(), fileBytes); }));
+    const double roundPlain = Best(1, [&] { kvqbench::PlainSyncedWrite(plain, block.get(), fileBytes); });
+    plainWrite = std::min(plainWrite, roundPlain);
     const std::size_t before = kvqbench::LiveBytes();
     kvqbench::StartPeak();
     bool written = false;
-    write = std::min(write, Best(1, [&] { written = kvq::output::WriteDesignData(*set, file).Succeeded(); }));
+    const double roundWrite = Best(1, [&] { written = kvq::output::WriteDesignData(*set, file).Succeeded(); });
+    write = std::min(write, roundWrite);
+    writeRatios.push_back(roundWrite / roundPlain);
     writeExtra = std::max(writeExtra, kvqbench::PeakBytes() - before);
     if (!written) return std::fprintf(stderr, "write failed\n"), 2;
   }
@@ -219,30 +225,34 @@ int main(int argc, char** argv) {
   std::size_t readExtra = 0;
   std::size_t records = 0;
   for (int i = 0; i < kRuns; ++i) {
-    plainRead = std::min(plainRead, Best(1, [&] {
-                           auto fresh = std::make_unique_for_overwrite<char[]>(fileBytes);
-                           PlainRead(plain, fresh.get(), fileBytes);
-                         }));
+    const double roundPlain = Best(1, [&] {
+      auto fresh = std::make_unique_for_overwrite<char[]>(fileBytes);
+      PlainRead(plain, fresh.get(), fileBytes);
+    });
+    plainRead = std::min(plainRead, roundPlain);
     kvqbench::StartPeak();
     auto readSet = std::make_unique<CToQelmData>();
     const auto start = Clock::now();
     const bool ok = kvq::output::ReadDesignData(*readSet, file).Succeeded();
-    read = std::min(read, Seconds(start));
+    const double roundRead = Seconds(start);
+    read = std::min(read, roundRead);
+    readRatios.push_back(roundRead / roundPlain);
     readExtra = std::max(readExtra, kvqbench::PeakBytes() - kvqbench::LiveBytes());
     if (!ok) return std::fprintf(stderr, "read failed\n"), 2;
     records = readSet->NodeMap.size() + readSet->BeamMap.size() + readSet->ColumnMap.size() + readSet->SlabMap.size();
   }
   fs::remove_all(folder);
 
-  const double writeRatio = write / plainWrite, readRatio = read / plainRead;
   const double writeMemory = static_cast<double>(writeExtra) / fileBytes;
   const double readMemory = static_cast<double>(readExtra) / fileBytes;
   std::printf("%d storeys of %d x %d bays: %zu nodes, beams, columns and slabs; %zu bytes\n", size.storeys, size.baysX,
               size.baysY, records, fileBytes);
-  std::printf("write %.3f s against one fwrite and fsync %.3f s: %.2f times (at most 3)\n", write, plainWrite,
-              writeRatio);
-  std::printf("read  %.3f s against one fread  %.3f s: %.2f times (at most 3)\n", read, plainRead, readRatio);
+  std::printf("write %.3f s against one fwrite and fsync %.3f s, read %.3f s against one fread %.3f s (the best of "
+              "%d rounds each)\n",
+              write, plainWrite, read, plainRead, kRuns);
+  const bool writeFast = kvqbench::MedianWithinBound("write / one fwrite and fsync", writeRatios, 3.0);
+  const bool readFast = kvqbench::MedianWithinBound("read / one fread", readRatios, 3.0);
   std::printf("memory beyond the record set: write %.2f, read %.2f times the file (under 2)\n", writeMemory,
               readMemory);
-  return writeRatio <= 3.0 && readRatio <= 3.0 && writeMemory < 2.0 && readMemory < 2.0 ? 0 : 1;
+  return writeFast && readFast && writeMemory < 2.0 && readMemory < 2.0 ? 0 : 1;
 }

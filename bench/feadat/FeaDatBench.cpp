@@ -3,8 +3,8 @@
 // and springs on the first storey, adjusted positions, local axes, rigid links, wall links and
 // elastic links. Writing is formatting-bound, so it is measured against formatting the same
 // numbers with std::to_chars into a buffer (the integers in decimal, the reals as "%g" gives them):
-// the writer, which also walks the store, numbers the nodes and makes the file durable, must reach
-// at least half that speed. The design data file the writer puts beside fea.dat (a record of every
+// the writer, which also walks the store, numbers the nodes and makes the file durable, must take
+// at most twice its time, on the median of five rounds. The design data file the writer puts beside fea.dat (a record of every
 // node) is timed apart and only shown: it is formatting of its own, bound by its own benchmark. The
 // memory the writer allocates beyond the store while writing both files must stay under twice
 // fea.dat's size (every allocation of the process is counted). Before timing, the record
@@ -152,16 +152,19 @@ int main(int argc, char** argv) {
   kvqbench::Numbers numbers;
   Generate(*store, size, numbers);
 
-  // Each run times the reference and then the writer, so that both see the same state of the
-  // machine; the best run of each counts.
+  // Each round times the reference and then the writer, so that both see the same state of the
+  // machine; the writer is judged on the median of the rounds' ratios (the best run of each is
+  // shown).
   constexpr int kRuns = 5;
   double write = 1e30, designData = 1e30, reference = 1e30;
+  std::vector<double> ratios;
   std::size_t formatted = 0, writeExtra = 0;
   bool written = true;
   for (int i = 0; i < kRuns; ++i) {
     auto start = Clock::now();
     formatted = kvqbench::FormatWithToChars(numbers);
-    reference = std::min(reference, Seconds(start));
+    const double roundReference = Seconds(start);
+    reference = std::min(reference, roundReference);
 
     // The run's data-file stage: fea.dat, then the design data from its numbering.
     auto pipeline = std::make_unique<CPProcSS>(store.get());
@@ -172,7 +175,9 @@ int main(int argc, char** argv) {
     kvqbench::StartPeak();
     start = Clock::now();
     written &= writer.WriteFeaFile();
-    write = std::min(write, Seconds(start));
+    const double roundWrite = Seconds(start);
+    write = std::min(write, roundWrite);
+    ratios.push_back(roundWrite / roundReference);
     start = Clock::now();
     writer.WriteDesignDataFile();
     designData = std::min(designData, Seconds(start));
@@ -182,14 +187,14 @@ int main(int argc, char** argv) {
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(folder);
 
-  const double speed = reference / write;
   const double memory = static_cast<double>(writeExtra) / static_cast<double>(fileBytes);
   std::printf("%d storeys of %d x %d nodes: %zu nodes, %zu numbers (%zu bytes as text); fea.dat %zu bytes\n",
               size.storeys, size.nx, size.ny, store->nodes.size(), numbers.reals.size() + numbers.integers.size(),
               formatted, fileBytes);
-  std::printf("write %.3f s against to_chars of the numbers %.3f s: %.2f of its speed (at least 0.5)\n", write,
-              reference, speed);
+  std::printf("write %.3f s against to_chars of the numbers %.3f s (the best of %d rounds each)\n", write, reference,
+              kRuns);
+  const bool fast = kvqbench::MedianWithinBound("fea.dat write / to_chars of its numbers", ratios, 2.0);
   std::printf("design data file beside it: %.3f s\n", designData);
   std::printf("memory allocated while writing: %.2f times the file (under 2)\n", memory);
-  return written && speed >= 0.5 && memory < 2.0 ? 0 : 1;
+  return written && fast && memory < 2.0 ? 0 : 1;
 }

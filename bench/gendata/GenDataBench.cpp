@@ -1,15 +1,17 @@
-// A whole generation run (open the model, gendata, close the project) on a generated building,
-// against a DOM parse of its model file, and the writers of the run on the product it made, each
-// against its floor. A written file costs its formatting and one synced write, so the floor of a
-// text file is std::to_chars of the numbers it holds into memory plus one synced write of its bytes,
-// and the floor of a binary file (the .2ds, the .pmd) is one synced write of its bytes. The fea.dat
+// A whole generation run (open the model, gendata, close the project) on a generated building, and
+// the writers of the run on the product it made, each against its floor (gendata itself against a
+// cold parse, and its peak memory, are bounded by the whole-run benchmark, bench/wholerun). A
+// written file costs its formatting and one synced write, so the floor of a text file is
+// std::to_chars of the numbers it holds into memory plus one synced write of its bytes, and the
+// floor of a binary file (the .2ds, the .pmd) is one synced write of its bytes. The fea.dat
 // writer also writes the hand-over files beside fea.dat, each its own durable file: its floor is
 // that of all the files one write of it changes;
 // the .pmd's load is held against its save. Each writer replaces its file of the run (a temporary
 // file, synced, renamed over it), so each floor writes over a file of the same size in the same
 // folder, which the writer's first run and the floor's untimed first write leave in place. The run
 // and its writers take place in a child process (a fresh heap: its peak memory is the run's); each
-// writer and each floor is timed in turns, the best of three runs counting.
+// writer and each floor is timed in turns, five rounds, and each writer is judged on the median of
+// its rounds' ratios to its floor.
 //
 //   kvq_gendata_benchmark [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]
 //                         [--keep folder]
@@ -54,45 +56,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The numbers a text file of records holds, as it holds them: the integers and the reals.
-kvqbench::Numbers NumbersIn(const std::string& text) {
-  kvqbench::Numbers numbers;
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  const auto isNumberChar = [](char c) {
-    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
-  };
-  while (at < end) {
-    if (!isNumberChar(*at) || *at == 'e' || *at == 'E') {
-      ++at;
-      continue;
-    }
-    const char* stop = at;
-    bool real = false;
-    while (stop < end && isNumberChar(*stop)) real |= (*stop == '.' || *stop == 'e' || *stop == 'E'), ++stop;
-    if (real) {
-      double value = 0;
-      if (std::from_chars(at, stop, value).ptr == stop) numbers.reals.push_back(value);
-    } else {
-      long long value = 0;
-      if (std::from_chars(at, stop, value).ptr == stop) numbers.integers.push_back(value);
-    }
-    at = stop;
-  }
-  return numbers;
-}
-
 long PeakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
 
+// The rounds of each writer and its floor, taken in turns.
+constexpr int kRounds = 5;
+
 // The best wall-clock time of runs of some work, and the processor time of that run (what is not
-// processor time is waiting, mostly for the disk), in seconds.
+// processor time is waiting, mostly for the disk), in seconds; and the wall-clock time of each run.
 struct Timing {
   double wall = 1e30;
   double cpu = 0;
+  double rounds[kRounds] = {};
+  int taken = 0;
 
   void Take(const std::function<void()>& work) {
     const auto cpuNow = [] {
@@ -102,9 +81,17 @@ struct Timing {
     };
     const double cpuBefore = cpuNow();
     const double seconds = kvqbench::BestSeconds(work, 1);
+    if (taken < kRounds) rounds[taken++] = seconds;
     if (seconds < wall) wall = seconds, cpu = cpuNow() - cpuBefore;
   }
 };
+
+// The ratios of a writer's rounds to its floor's, round by round.
+std::vector<double> RoundRatios(const Timing& writer, const Timing& floor) {
+  std::vector<double> ratios;
+  for (int k = 0; k < writer.taken && k < floor.taken; ++k) ratios.push_back(writer.rounds[k] / floor.rounds[k]);
+  return ratios;
+}
 
 // What the child measures, in seconds but for the peak.
 struct Figures {
@@ -149,7 +136,6 @@ void PrintUsage(const char* what, const std::function<void()>& work) {
 
 // The run and its writers; false when a step failed. A keep folder gets copies of the files written.
 bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
-  constexpr int kRuns = 3;
   const long peakBefore = PeakKilobytes();
   std::string error;
   std::shared_ptr<const kvq::gen::RunResult> run;
@@ -172,7 +158,7 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
   kvqbench::Numbers numbers;
   for (const fs::path& file : feaFiles) {
     feaBytes.push_back(kvqbench::FileBytes(file));
-    kvqbench::Numbers inFile = NumbersIn(feaBytes.back());
+    kvqbench::Numbers inFile = kvqbench::NumbersIn(feaBytes.back());
     numbers.integers.insert(numbers.integers.end(), inFile.integers.begin(), inFile.integers.end());
     numbers.reals.insert(numbers.reals.end(), inFile.reals.begin(), inFile.reals.end());
   }
@@ -197,7 +183,7 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
   feaFloor();
   designDataFloor();
   archiveFloor();
-  for (int k = 0; k < kRuns; ++k) {
+  for (int k = 0; k < kRounds; ++k) {
     figures.feaFloor.Take(feaFloor);
     figures.fea.Take([&] { written &= writer.WriteFeaFile(); });
     figures.designDataFloor.Take(designDataFloor);
@@ -330,14 +316,19 @@ int main(int argc, char** argv) {
     return std::fprintf(stderr, "the run failed\n"), 2;
   }
 
+  // gendata against its input and its peak are bounded by the whole-run benchmark (a cold parse in
+  // a process of its own is the reference there); here they are shown for the run in this process.
   const Figures& f = run.figures;
   const double fileBytes = static_cast<double>(run.fileBytes);
-  within &= kvqbench::WithinBound("gendata / DOM parse", run.Whole() / run.parse, 3.0);
-  within &= kvqbench::WithinBound("gendata peak memory / model file", f.peakBytes / fileBytes, 10.0);
-  within &=
-      kvqbench::WithinBound("fea.dat / to_chars of its numbers and synced writes", f.fea.wall / f.feaFloor.wall, 2.0);
-  within &= kvqbench::WithinBound(".2ds / synced write of its bytes", f.designData.wall / f.designDataFloor.wall, 2.0);
-  within &= kvqbench::WithinBound(".pmd save / synced write of its bytes", f.save.wall / f.saveFloor.wall, 2.0);
-  within &= kvqbench::WithinBound(".pmd load / its save", f.load.wall / f.save.wall, 2.0);
+  std::printf("gendata in this process / warm DOM parse: %.2f; its peak memory / model file: %.2f\n",
+              run.Whole() / run.parse, f.peakBytes / fileBytes);
+  // A sub-second write under load flips a single ratio: each writer is judged on the median of its
+  // rounds, the spread shown.
+  within &= kvqbench::MedianWithinBound("fea.dat / to_chars of its numbers and synced writes",
+                                        RoundRatios(f.fea, f.feaFloor), 2.0);
+  within &= kvqbench::MedianWithinBound(".2ds / synced write of its bytes",
+                                        RoundRatios(f.designData, f.designDataFloor), 2.0);
+  within &= kvqbench::MedianWithinBound(".pmd save / synced write of its bytes", RoundRatios(f.save, f.saveFloor), 2.0);
+  within &= kvqbench::MedianWithinBound(".pmd load / its save", RoundRatios(f.load, f.save), 2.0);
   return within ? 0 : 1;
 }

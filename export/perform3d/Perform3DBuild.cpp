@@ -59,10 +59,12 @@ void AddMemberLoads(Perform3DModel& model, const std::vector<ExportMemberLoad>& 
 
 // A wall beam along an edge, unless one lies there already (either way round). Its ends are nodes.
 void OfferWallBeam(Perform3DModel& model, const Perform3DPoint& start, const Perform3DPoint& end) {
-  for (int index : model.wallBeamIndex.Candidates(start.x, start.y, start.z)) {
+  bool known = false;
+  model.wallBeamIndex.ForEachCandidate(start.x, start.y, start.z, [&](int index) {
     const auto& [a, b] = model.wallBeamSegments[static_cast<std::size_t>(index)];
-    if ((Within1mm(a, start) && Within1mm(b, end)) || (Within1mm(a, end) && Within1mm(b, start))) return;
-  }
+    known = known || (Within1mm(a, start) && Within1mm(b, end)) || (Within1mm(a, end) && Within1mm(b, start));
+  });
+  if (known) return;
   const int index = static_cast<int>(model.wallBeamSegments.size());
   model.wallBeamSegments.emplace_back(start, end);
   model.wallBeamIndex.Add(start.x, start.y, start.z, index);

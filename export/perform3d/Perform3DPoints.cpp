@@ -17,20 +17,23 @@ void AddPerform3DPoint(Perform3DModel& model, const Perform3DPoint& point) {
     return std::fabs(double{other.x} - point.x) <= kSamePoint && std::fabs(double{other.y} - point.y) <= kSamePoint &&
            std::fabs(double{other.z} - point.z) <= kSamePoint;
   };
-  for (int index : model.nodeIndex.Candidates(point.x, point.y, point.z))
-    if (near(model.nodePoints[static_cast<std::size_t>(index)])) return;
+  bool known = false;
+  model.nodeIndex.ForEachCandidate(point.x, point.y, point.z, [&](int index) {
+    known = known || near(model.nodePoints[static_cast<std::size_t>(index)]);
+  });
+  if (known) return;
   model.nodeIndex.Add(point.x, point.y, point.z, static_cast<int>(model.nodePoints.size()));
   model.nodePoints.push_back(point);
 }
 
 void AddPerform3DPointLoad(Perform3DLoads& loads, const Perform3DPoint& point, const std::array<float, 6>& values) {
   int first = -1;
-  for (int index : loads.index.Candidates(point.x, point.y, point.z)) {
+  loads.index.ForEachCandidate(point.x, point.y, point.z, [&](int index) {
     const Perform3DPoint& other = loads.points[static_cast<std::size_t>(index)];
     if (kvq::exporter::CoordDistance(other.x, other.y, other.z, point.x, point.y, point.z) < 1 &&
         (first < 0 || index < first))
       first = index;
-  }
+  });
   if (first >= 0) {
     auto& sum = loads.values[static_cast<std::size_t>(first)];
     for (std::size_t k = 0; k < sum.size(); ++k) sum[k] += values[k];

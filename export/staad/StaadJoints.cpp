@@ -100,13 +100,13 @@ int AddJoint(const ExportModel& source, StaadModel& model, int nodeId) {
 int AddJointAtPoint(StaadModel& model, float x, float y, float z) {
   // Joints hold STAAD axes in metres; the point is in export axes in millimetres.
   int first = -1;
-  for (int index : model.jointIndex.Candidates(x, y, z)) {
+  model.jointIndex.ForEachCandidate(x, y, z, [&](int index) {
     const StaadJoint& joint = model.joints[static_cast<std::size_t>(index)];
     const bool near = std::fabs(double{joint.z} * kMmToM - x) <= kSamePoint &&
                       std::fabs(double{joint.x} * kMmToM - y) <= kSamePoint &&
                       std::fabs(double{joint.y} * kMmToM - z) <= kSamePoint;
     if (near && (first < 0 || index < first)) first = index;
-  }
+  });
   if (first >= 0) return model.joints[static_cast<std::size_t>(first)].number;
   // Kept apart from the node ids: a joint at a point is never the joint of a node looked up later.
   return AppendJoint(model, x, y, z).number;

@@ -36,6 +36,13 @@ void ReadSideFile(const std::filesystem::path& file, const char* format,
 // The same for a document held as text, its errors starting with name.
 void ReadSideText(std::string_view text, const std::string& name, const char* format,
                   const std::function<void(RecordReader&)>& readBody);
+// The same for a side file whose body is one list of records, read block by block: each element of
+// the list named `list` goes to addRecord as soon as it is read (the record and its place valid only
+// during the call), so that neither the file's text nor a tree of all of it is ever held. The header
+// is checked as soon as it has been read; the document may hold no other field.
+using SideRecordVisitor = std::function<void(const JsonValue& record, const Place& place)>;
+void ReadSideRecordFile(const std::filesystem::path& file, const char* format, const char* list,
+                        const SideRecordVisitor& addRecord, std::uintmax_t maxBytes = kMaxSideFileBytes);
 // Writing replaces the file atomically; a failure is also reported to the host program
 // (ReportFileNotWritten), whose exit status then says so.
 bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error);

@@ -43,13 +43,11 @@ int IntOf(double value) {
 }  // namespace
 
 void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file) {
+  // The file is read record by record (at tens of megabytes, its text and a tree of it would take
+  // several times what the properties themselves take).
   BuildingModel read;
-  ReadSideFile(file, kPropertyFormat, [&](RecordReader& r) {
-    const JsonValue* list = r.Child("properties");
-    if (!list) return;
-    Place place = r.place().Key("properties");
-    AsArray(*list, place);
-    for (std::size_t k = 0; k < list->Size(); ++k) AddModelRecord(read, "properties", (*list)[k], place.Index(k));
+  ReadSideRecordFile(file, kPropertyFormat, "properties", [&read](const JsonValue& record, const Place& place) {
+    AddModelRecord(read, "properties", record, place);
   });
   model.properties = std::move(read.properties);
 }

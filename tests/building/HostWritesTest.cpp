@@ -500,3 +500,51 @@ TEST_F(HostWritesTest, TextPropertiesReadBackAndGiveWayToNumbers) {
   EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
   EXPECT_EQ(error, "project.properties.json: /properties/0/values: a text property has no values");
 }
+
+// The saved properties are read record by record: a file of another format or version is still
+// refused for its header, not for a record it holds, and whatever else is wrong is refused with its
+// place, as when the file was read whole.
+TEST_F(HostWritesTest, ASavedPropertyFileIsRefusedForItsHeaderFirstAndForAnyFaultWithItsPlace) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"format": "kvq-host-parameters", "version": 1, "properties": [{"entity": "x"}]})",
+       "project.properties.json: /format: not a file of the format \"kvq-host-properties\""},
+      {R"({"format": "kvq-host-properties", "version": 2, "properties": [{"entity": "x"}]})",
+       "project.properties.json: /version: unknown format version 2"},
+      {R"({"version": 1, "properties": []})",
+       "project.properties.json: /format: not a file of the format \"kvq-host-properties\""},
+      {R"({"format": "kvq-host-properties", "version": 1, "properties": [], "extra": 1})",
+       "project.properties.json: /extra: unknown field \"extra\""},
+      {R"({"format": "kvq-host-properties", "version": 1, "properties": {}})",
+       "project.properties.json: /properties: an array is expected, found an object"},
+      {R"({"format": "kvq-host-properties", "version": 1, "properties": [5]})",
+       "project.properties.json: /properties/0: an object is expected, found a number"},
+      {R"({"format": "kvq-host-properties", "version": 1, "properties": [{"entity": 1, "entity": 2}]})",
+       "project.properties.json: /properties/0/entity: the field \"entity\" is given twice"},
+      {"{\"format\": \"kvq-host-properties\", \"version\": 1, \"properties\": [\n"
+       "{\"entity\": 3002, \"name\": \"n\", \"type\": 5, \"values\": [2.5]},\n{\"entity\": 3003,]}\n",
+       "project.properties.json: line 3, column 17: syntax error while parsing object key - unexpected ']'; "
+       "expected string literal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    kvqtest::WriteBytes(folder / "project.properties.json", c.text);
+    std::string error;
+    ASSERT_TRUE(kvqhost::CloseBuildingModel(error)) << error;
+    EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+    EXPECT_EQ(error, c.error);
+  }
+  // The header may as well follow the records.
+  kvqtest::WriteBytes(folder / "project.properties.json",
+                      R"({"properties": [{"entity": 3002, "name": "n", "type": 5, "values": [2.5]}],)"
+                      R"( "version": 1, "format": "kvq-host-properties"})");
+  Open();
+  int type = 0, value = 0, count = 0;
+  double number = 0;
+  EXPECT_EQ(kvqGetLayerProperty(3002, L"n", &type, &value, &number, &count), 1);
+  EXPECT_EQ(type, 5);
+  EXPECT_EQ(number, 2.5);
+}

@@ -70,8 +70,8 @@ TEST(ProjectName, ALoadCaseNameThatWouldEndItsStringOrLineIsRefused) {
   }
 }
 
-// A side file is read whole, so its size is bounded before it is read: a saved parameter file
-// padded with zero bytes past its bound is refused, and left as it was.
+// A side file's size is bounded before it is read: a saved parameter or property file padded with
+// zero bytes past its bound is refused, and left as it was.
 TEST(ProjectName, ASideFileBeyondItsBoundIsRefusedUnreadAndLeftAlone) {
   struct Case {
     const char* file;
