@@ -1,5 +1,6 @@
 #include "CommandRunner.h"
 
+#include "core/HostScript.h"
 #include "host/CommandFunc.h"
 #include "win/CodePage.h"
 
@@ -31,6 +32,12 @@ bool RunCommands(const std::vector<std::wstring>& fullNames, std::FILE* out, std
       std::fprintf(err, "corehost: the command %s stopped: %s\n", name.c_str(), reason);
       return false;
     }
+  }
+  // A mark that no command's end reached leaves the entries after it undone: say so.
+  for (const auto& mark : kvqhost::Script().PendingAfterCommands()) {
+    const std::string command = kvq::WideToUtf8(mark.command);
+    std::fprintf(out, "[script] line %d: the entries after \"after %s\" were not made: no run of %s ended while it was next\n",
+                 mark.line, command.c_str(), command.c_str());
   }
   return true;
 }

@@ -33,9 +33,11 @@ std::vector<int> AllFloors() {
 bool HasModelToDraw() {
   const CPDataSS* store = LoadedDiagramStore();
   if (store && store->floorCount > 0) return true;
-  CommandFunc::RefPrint(LoadResString(kStrDiagramNoModel).GetString(), 1);
+  SayNothingToDraw(kStrDiagramNoModel);
   return false;
 }
+
+void SayNothingToDraw(unsigned int stringId) { CommandFunc::RefPrint(LoadResString(stringId).GetString(), 1); }
 
 void ResetFloorList() {
   if (!CPModuleInterface::IsHookFunc(OnCmdJsjt3dat) && !CPModuleInterface::IsHookFunc(OnCmdJsjt3dbo)) return;

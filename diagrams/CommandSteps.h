@@ -25,6 +25,9 @@ std::vector<int> AllFloors();
 // holds none); without one the command line says that there is nothing to draw.
 bool HasModelToDraw();
 
+// Says on the command line that the view has nothing to draw, in the words of that string.
+void SayNothingToDraw(unsigned int stringId);
+
 // When the part or the construction-step command is the redraw hook (their floor lists hold parts
 // or steps), the hook is emptied and the floor list shows the natural floors again.
 void ResetFloorList();

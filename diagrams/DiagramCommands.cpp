@@ -4,7 +4,6 @@
 namespace kvq::diagrams {
 
 namespace {
-constexpr unsigned int kA = kCommandFlagsPlain;
 constexpr unsigned int kB = kCommandFlagsExtended;
 
 const CommandRow kRows[] = {

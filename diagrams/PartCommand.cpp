@@ -55,7 +55,10 @@ void OnCmdJsjt3dat() {
   ProjectFolders* folders = GetProjectFolders();
   std::vector<int> parts;
   if (folders) folders->PartNumbers(parts);
-  if (parts.empty()) return;
+  if (parts.empty()) {
+    SayNothingToDraw(kStrDiagramNoParts);
+    return;
+  }
   if (!CPModuleInterface::IsHookFunc(OnCmdJsjt3dat)) FillNumberedFloorList(kStrFloorListPart, parts);
   Set3DLineView(false);
   ClearDiagramView();

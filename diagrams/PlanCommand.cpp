@@ -8,6 +8,7 @@
 void OnCmdJsjtplan() {
   using namespace kvq::diagrams;
   EnterDiagramMode();
+  if (!HasModelToDraw()) return;
   ResetFloorList();
   const int floor = CPModuleInterface::GetCurFloor();
   if (floor == 0) return;

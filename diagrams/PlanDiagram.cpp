@@ -30,8 +30,7 @@ using namespace kvq::diagrams;
 constexpr double kFreeNodeRing = 200.0;
 constexpr double kLengthTextHeight = 200.0;
 constexpr int kStandingCentred = 17;
-// Wall pieces of a wall column: the whole wall, before its opening, after it.
-constexpr int32_t kWholeWall = 0;
+// Wall pieces of a wall column: before its opening, after it (0, any other, the whole wall).
 constexpr int32_t kBeforeOpening = 1;
 constexpr int32_t kAfterOpening = 2;
 

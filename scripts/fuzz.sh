@@ -21,10 +21,10 @@ if [ ${#targets[@]} -eq 0 ]; then
   for source in fuzz/targets/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 fi
 
-# The clang of scripts/install-deps.sh --fuzz (Debian's, clang 14 on bookworm) unless CC and CXX
-# name another.
+# The clang of scripts/install-deps.sh (Debian's, clang 14 on bookworm) unless CC and CXX name
+# another.
 if ! command -v "${CXX:-clang++}" >/dev/null; then
-  echo "fuzz.sh: ${CXX:-clang++} not found: run scripts/install-deps.sh --fuzz (as root)" >&2
+  echo "fuzz.sh: ${CXX:-clang++} not found: run scripts/install-deps.sh (as root)" >&2
   exit 2
 fi
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -51,7 +51,7 @@ class CSSStdioFile : public CStdioFile {
   std::uint64_t GetPosition() const override { return GetLength(); }
 
  private:
-  void Flush();
+  void Flush() override;
 
   std::unique_ptr<kvq::AtomicFile> file_;
   bool runOutput_ = true;

@@ -4,7 +4,6 @@
 namespace kvq::abaqus {
 
 namespace {
-constexpr unsigned int kA = kCommandFlagsPlain;
 constexpr unsigned int kB = kCommandFlagsExtended;
 
 const CommandRow kRows[] = {

@@ -4,7 +4,6 @@
 #include "export/midas/MgtSections.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace kvq::midas {
 
@@ -67,14 +66,14 @@ void WriteMgtStructureGroups(MgtOutput& out) {
       for (const auto& [key, node] : *table)
         if (node.stage == stage) nodes.push_back(node.number);
     std::vector<int> elements;
-    for (const MidasLine& line : model.lineElements | std::views::values)
+    for (const auto& [key, line] : model.lineElements)
       if (line.stage == stage) elements.push_back(line.number);
     for (const MidasLine& beam : model.rigidBeams)
       if (beam.stage == stage) elements.push_back(beam.number);
     if (model.options.wallsAsWallElements == 1)  // otherwise no wall beam is written
-      for (const MidasLine& beam : model.wallBeams | std::views::values)
+      for (const auto& [key, beam] : model.wallBeams)
         if (beam.stage == stage) elements.push_back(beam.number);
-    for (const MidasWall& wall : model.walls | std::views::values) AddElementsOfStage(wall, stage, elements);
+    for (const auto& [key, wall] : model.walls) AddElementsOfStage(wall, stage, elements);
     for (const MidasPlate& plate : model.plates) AddElementsOfStage(plate, stage, elements);
     const std::vector<std::wstring> nodeItems = CompactNumberList(std::move(nodes));
     const std::vector<std::wstring> elementItems = CompactNumberList(std::move(elements));

@@ -174,8 +174,7 @@ void WriteElementRestraints(kvq::output::FeaWriter& pipeline, RecordWriter& out,
 class InterfaceLineWriter {
  public:
   InterfaceLineWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out)
-      : pipeline_(pipeline),
-        out_(out),
+      : out_(out),
         number_(pipeline, L"*INT_LINE"),
         lineNumbers_(pipeline.numbering.InterfaceLineNumberMap) {}
 
@@ -200,7 +199,6 @@ class InterfaceLineWriter {
   }
 
  private:
-  kvq::output::FeaWriter& pipeline_;
   RecordWriter& out_;
   WrittenNodeNumbers number_;
   kvq::output::InOrderNotes<std::pair<int, int>> lineNumbers_;

@@ -36,6 +36,14 @@ std::vector<std::wstring> Words(const std::wstring& line) {
   return words;
 }
 
+// Two names alike without regard to case (command names).
+bool SameWordNoCase(const std::wstring& a, const std::wstring& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::towlower(a[i]) != std::towlower(b[i])) return false;
+  return true;
+}
+
 constexpr long kLargestId = std::numeric_limits<unsigned int>::max();  // dialog, control and button ids
 
 // A whole number from low to high: anything else, a number beyond the range included, is refused
@@ -415,6 +423,11 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
     } else if (words[0] == L"floor") {
       FloorChoice choice;
       if ((ok = reader.ParseFloor(choice, why))) parsed.AddFloorChoice(choice);
+    } else if (words[0] == L"after") {
+      if ((ok = words.size() == 2))
+        parsed.AddAfterCommand(AfterCommand{words[1], number});
+      else
+        why = L"after needs the name of one command";
     } else if (words[0] == L"messagebox") {
       int answer = 0;
       if ((ok = reader.ParseMessageBox(answer, why))) parsed.AddMessageBox(answer);
@@ -441,7 +454,7 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
       if ((ok = reader.ParseLine3d(answer, why))) parsed.AddPoints(std::move(answer));
     } else {
       why = L"unknown entry \"" + words[0] +
-            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon, points, point, line, param or file)";
+            L"\" (pick, monitor, panel, floor, after, dialog, messagebox, polygon, points, point, line, param or file)";
     }
     if (!ok) {
       error = L"line " + std::to_wstring(number) + L": " + why;
@@ -462,7 +475,9 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
 void HostScript::Clear() { *this = HostScript(); }
 
 std::optional<std::variant<MonitorEvent, PanelEdit, FloorChoice>> HostScript::TakeEventBeforePick() {
-  if (interaction_.empty() || std::holds_alternative<PickAnswer>(interaction_.front())) return std::nullopt;
+  if (interaction_.empty() || std::holds_alternative<PickAnswer>(interaction_.front()) ||
+      std::holds_alternative<AfterCommand>(interaction_.front()))
+    return std::nullopt;
   std::variant<MonitorEvent, PanelEdit, FloorChoice> event;
   if (auto* monitor = std::get_if<MonitorEvent>(&interaction_.front()))
     event = std::move(*monitor);
@@ -481,10 +496,25 @@ std::optional<FloorChoice> HostScript::TakeFloorChoice() {
   return choice;
 }
 
+bool HostScript::TakeAfterCommand(const std::wstring& fullName, const std::wstring& name) {
+  if (interaction_.empty()) return false;
+  const auto* mark = std::get_if<AfterCommand>(&interaction_.front());
+  if (!mark || (!SameWordNoCase(mark->command, fullName) && !SameWordNoCase(mark->command, name))) return false;
+  interaction_.pop_front();
+  return true;
+}
+
+std::vector<AfterCommand> HostScript::PendingAfterCommands() const {
+  std::vector<AfterCommand> marks;
+  for (const auto& entry : interaction_)
+    if (const auto* mark = std::get_if<AfterCommand>(&entry)) marks.push_back(*mark);
+  return marks;
+}
+
 PickAnswer HostScript::TakePick() {
   while (TakeEventBeforePick()) {
   }
-  if (interaction_.empty()) return PickAnswer{};
+  if (interaction_.empty() || std::holds_alternative<AfterCommand>(interaction_.front())) return PickAnswer{};
   PickAnswer pick = std::move(std::get<PickAnswer>(interaction_.front()));
   interaction_.pop_front();
   return pick;

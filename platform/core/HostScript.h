@@ -68,6 +68,15 @@ struct FloorChoice {
   int entry = 1;
 };
 
+// A mark: the entries after it (up to the next pick or mark) are what the engineer does on the
+// views a command left open once it has ended, with no command waiting for input. They are made
+// when the command of that name (its name on the command line, or its full name) has run to its
+// end; until then no pick, floor choice or panel change behind the mark is taken.
+struct AfterCommand {
+  std::wstring command;
+  int line = 0;  // the script's line
+};
+
 // Points the engineer enters in the view (x, y pairs): a polygon, or the points of a rubber-band
 // line. None: the engineer ended the input.
 struct PointsAnswer {
@@ -99,6 +108,7 @@ class HostScript {
   void AddMonitorEvent(MonitorEvent event) { interaction_.push_back(std::move(event)); }
   void AddPanelEdit(PanelEdit edit) { interaction_.push_back(std::move(edit)); }
   void AddFloorChoice(FloorChoice choice) { interaction_.push_back(choice); }
+  void AddAfterCommand(AfterCommand mark) { interaction_.push_back(std::move(mark)); }
   void AddDialog(DialogAnswer answer) { dialogs_.push_back(std::move(answer)); }
   void AddMessageBox(int answer) { messageBoxes_.push_back(answer); }
   void AddPolygon(PointsAnswer answer) { polygons_.push_back(std::move(answer)); }
@@ -113,7 +123,12 @@ class HostScript {
   std::optional<std::variant<MonitorEvent, PanelEdit, FloorChoice>> TakeEventBeforePick();
   // The next entry when it is a floor choice (made before the next command runs), taken off.
   std::optional<FloorChoice> TakeFloorChoice();
-  // The next pick answer; "ended" when none is left.
+  // The mark at the front when it waits for this command (full name and the name after the group
+  // prefix, matched without regard to case), taken off: the events behind it are now to be made.
+  bool TakeAfterCommand(const std::wstring& fullName, const std::wstring& name);
+  // The marks still waiting for their command, in script order.
+  std::vector<AfterCommand> PendingAfterCommands() const;
+  // The next pick answer; "ended" when none is left before the next mark.
   PickAnswer TakePick();
   // The first answer for that dialog template; none when there is none.
   std::optional<DialogAnswer> TakeDialog(unsigned int templateId);
@@ -135,7 +150,7 @@ class HostScript {
   }
 
  private:
-  std::deque<std::variant<PickAnswer, MonitorEvent, PanelEdit, FloorChoice>> interaction_;
+  std::deque<std::variant<PickAnswer, MonitorEvent, PanelEdit, FloorChoice, AfterCommand>> interaction_;
   std::deque<DialogAnswer> dialogs_;
   std::deque<int> messageBoxes_;
   std::deque<PointsAnswer> polygons_;

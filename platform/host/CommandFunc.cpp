@@ -5,6 +5,7 @@
 #include "core/Journal.h"
 #include "core/ProcessState.h"
 #include "host/HostApp.h"
+#include "host/ScriptEvents.h"
 #include "mfc/MessageBox.h"
 #include "win/CodePage.h"
 
@@ -156,19 +157,27 @@ bool RunCommand(const wchar_t* fullName) {
   const kvqhost::RegisteredCommand* command = kvqhost::FindCommand(wanted);
   if (!command) return RunHostCommand(wanted, L"");
   CommandHandler handler = command->handler;
+  // The names are copied: the handler may change the command table.
+  const std::wstring commandFullName = command->FullName(), commandName = command->name;
   State().failure.clear();
-  if (State().running.empty()) {
+  const bool typed = State().running.empty();  // typed by the engineer, not run by another command
+  if (typed) {
     // The floors the engineer chose in the floor list before typing the command.
     while (auto choice = kvqhost::Script().TakeFloorChoice()) kvqhost::ChooseFloorEntry(choice->entry - 1);
-    State().previousRun = std::exchange(State().lastRun, command->FullName());
+    State().previousRun = std::exchange(State().lastRun, commandFullName);
   }
-  // The command running before is current again however the handler ends.
-  struct RunningScope {
-    std::wstring outer;
-    explicit RunningScope(std::wstring name) : outer(std::exchange(State().running, std::move(name))) {}
-    ~RunningScope() { State().running = std::move(outer); }
-  } scope(wanted);
-  handler();
+  {
+    // The command running before is current again however the handler ends.
+    struct RunningScope {
+      std::wstring outer;
+      explicit RunningScope(std::wstring name) : outer(std::exchange(State().running, std::move(name))) {}
+      ~RunningScope() { State().running = std::move(outer); }
+    } scope(wanted);
+    handler();
+  }
+  // What the engineer does on the views the command left open, written after its mark in the script.
+  if (typed && State().failure.empty() && kvqhost::Script().TakeAfterCommand(commandFullName, commandName))
+    kvqhost::DeliverScriptEvents();
   return true;
 }
 

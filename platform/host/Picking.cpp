@@ -7,12 +7,13 @@
 #include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
 #include "host/InputMonitor.h"
+#include "host/ScriptEvents.h"
 #include "host/Selection.h"
 #include "mfc/Dialog.h"
 
-namespace {
+namespace kvqhost {
 
-void DeliverPendingEvents() {
+void DeliverScriptEvents() {
   while (auto next = kvqhost::Script().TakeEventBeforePick()) {
     if (const auto* edit = std::get_if<kvqhost::PanelEdit>(&*next)) {
       kvqhost::DeliverPanelEdit(*edit);
@@ -30,6 +31,10 @@ void DeliverPendingEvents() {
   }
 }
 
+}  // namespace kvqhost
+
+namespace {
+
 // Whether the drawing holds the entity on a layer that may be picked.
 bool Pickable(hoxEntityId id) {
   const DrawingEntity* entity = CurrentDrawing().Find(id);
@@ -41,7 +46,7 @@ bool Pickable(hoxEntityId id) {
 // The engineer's next answer, after the prompt and the monitor events before it.
 kvqhost::PickAnswer NextAnswer(const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt ? prompt : L"");
-  DeliverPendingEvents();
+  kvqhost::DeliverScriptEvents();
   return kvqhost::Script().TakePick();
 }
 

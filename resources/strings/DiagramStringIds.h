@@ -26,6 +26,9 @@ constexpr unsigned int kStrLineWallProfileNoNormal = 41920;
 constexpr unsigned int kStrLineWallProfileValue = 41921;
 // A diagram command without a calculation model to draw.
 constexpr unsigned int kStrDiagramNoModel = 41922;
+// A diagram command whose view would be empty.
+constexpr unsigned int kStrDiagramNoSolids = 41923;
+constexpr unsigned int kStrDiagramNoParts = 41924;
 // Names of the section kinds the 3D line diagram's section labels add to the definition view's.
 constexpr unsigned int kStrSectionKind24 = 1487;
 constexpr unsigned int kStrSectionKind25 = 1488;

@@ -12,6 +12,8 @@ const kvq::res::StringTableFragment kDiagramStrings{
      L"Brace %d: floor brace %d or its joint is not in the building model; the plan diagram leaves the brace out"},
     {kStrDiagramNoModel, L"没有计算模型可画，请先生成数据(gendata)。",
      L"There is no calculation model to draw; generate the data (gendata) first."},
+    {kStrDiagramNoSolids, L"计算模型中没有实体单元可画。", L"The calculation model has no solid elements to draw."},
+    {kStrDiagramNoParts, L"本工程没有分塔模型可画。", L"The project has no tower parts of a split model to draw."},
     {kStrLineBeamNodeMissing, L"梁%d的节点%d不在计算模型中, 三维简图未画该梁",
      L"Beam %d: node %d is not in the calculation model; the 3D diagram leaves the beam out"},
     {kStrLineColumnNodeMissing, L"柱%d的节点%d不在计算模型中, 三维简图未画该柱",

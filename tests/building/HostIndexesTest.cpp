@@ -43,7 +43,7 @@ class HostIndexesTest : public ::testing::Test {
       return nlohmann::json{{"room", room}, {"case", loadCase}, {"footprint", {{1000, 1000}}}, {"value", value}};
     };
     floor["slabPointLoads"] = {pointLoad(1, 1, 10), pointLoad(2, 1, 20), pointLoad(1, 2, 30), pointLoad(1, 1, 40)};
-    floor["slabLineLoads"] = {pointLoad(1, 1, 50)};
+    floor["slabLineLoads"] = nlohmann::json::array({pointLoad(1, 1, 50)});
     auto load = [](int kind, int floorNumber, int member, int loadCase, int id) {
       return nlohmann::json{{"kind", kind},     {"std", floorNumber}, {"no", member},
                             {"case", loadCase}, {"def", 1},           {"id", id}};

@@ -215,7 +215,7 @@ TEST_F(KvqFunctionsTest, AxesMatchJointByJointBetweenFloors) {
 
 TEST_F(KvqFunctionsTest, TheLoadLibrariesHoldNothingButTheGeometryAnswers) {
   std::vector<std::array<float, 6>> records{{1, 2, 3, 4, 5, 6}};
-  EXPECT_EQ(StructModelTransLoad::GetPlaneTransLoad(1, 3001, {1}, records), 0);
+  EXPECT_EQ(StructModelTransLoad::GetPlaneTransLoad(1, 3001, 1, records), 0);
   EXPECT_TRUE(records.empty());
   EXPECT_EQ(MxldStructLoad::ReadDKLoad(L"./", L""), 0);
   EXPECT_DOUBLE_EQ(StructModelTransLoad::GetFBLoadArea(1, 1), 36e6);

@@ -93,7 +93,7 @@ class AnalysisHostOfAModel : public ::testing::Test {
     kvqhost::CloseBuildingModel(error);
   }
   kvqtest::TempFolder project{true};
-  const AnalysisHostAccess host;  // the default, whatever a test installs
+  const AnalysisHostAccess host{};  // the default, whatever a test installs
 };
 
 TEST_F(AnalysisHostOfAModel, PropertiesAxesAndSelfWeightSwitch) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,16 @@ TEST(DiagramCommandsRunTest, TheAllFloorsLinesOfTheExampleShowEveryColumnAndBeam
   for (const json& tag : tags["VORNMODEL_BEAM"]) EXPECT_EQ(tag[0], 12);
 }
 
-// The example has no solid members: the solid diagram draws nothing and the run succeeds.
+// The example has no solid members: the solid diagram draws nothing, says so, and the run succeeds.
 TEST(DiagramCommandsRunTest, TheSolidDiagramOfAModelWithoutSolidsIsEmpty) {
-  const json drawing = DrawnAfterGeneration("jsjtsolid");
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  const std::string dump = (project / "drawing.json").string();
+  std::string output;
+  EXPECT_EQ(kvqtest::RunCorehost({"--dump-drawing", dump, project.path().string(), "gendata", "jsjtsolid"}, output), 0)
+      << output;
+  EXPECT_NE(output.find("计算模型中没有实体单元可画。"), std::string::npos) << output;
+  const json drawing = json::parse(kvqtest::ReadBytes(dump));
   ASSERT_TRUE(drawing.contains("entities"));
   EXPECT_TRUE(drawing["entities"].empty());
 }
@@ -120,16 +128,102 @@ TEST(DiagramCommandsRunTest, ALaterRunDrawsWhatTheGeneratingRunDrew) {
   }
 }
 
-// Without a generation there is nothing to draw, and the command line says so.
+// Without a generation there is nothing to draw, and the command line says so; the part view of a
+// project that was never split says that it has no parts, with a model or without.
 TEST(DiagramCommandsRunTest, WithoutAModelTheViewsSaySoOnTheCommandLine) {
-  for (const std::string command : {"jsjt3dall", "jsjt3dbo", "jsjt3d"}) {
-    SCOPED_TRACE(command);
+  const struct {
+    std::vector<std::string> commands;
+    const char* said;
+  } cases[] = {
+      {{"jsjt3dall"}, "没有计算模型可画，请先生成数据(gendata)。"},
+      {{"jsjt3dbo"}, "没有计算模型可画，请先生成数据(gendata)。"},
+      {{"jsjt3d"}, "没有计算模型可画，请先生成数据(gendata)。"},
+      {{"jsjtplan"}, "没有计算模型可画，请先生成数据(gendata)。"},
+      {{"jsjtsolid"}, "没有计算模型可画，请先生成数据(gendata)。"},
+      {{"jsjt3dat"}, "本工程没有分塔模型可画。"},
+      {{"gendata", "jsjt3dat"}, "本工程没有分塔模型可画。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commands.back());
     kvqtest::TempFolder project;
     kvqtest::CopyExample("frame-2storey", project.path());
+    std::vector<std::string> arguments{project.path().string()};
+    arguments.insert(arguments.end(), c.commands.begin(), c.commands.end());
     std::string output;
-    EXPECT_EQ(kvqtest::RunCorehost({project.path().string(), command}, output), 0) << output;
-    EXPECT_NE(output.find("没有计算模型可画，请先生成数据(gendata)。"), std::string::npos) << output;
+    EXPECT_EQ(kvqtest::RunCorehost(arguments, output), 0) << output;
+    EXPECT_NE(output.find(c.said), std::string::npos) << output;
   }
 }
 
 }  // namespace diagrams_later_run
+
+namespace diagrams_after_command {
+
+// The drawing a run leaves after generating and running command, its script given.
+json DrawnWithScript(const std::string& command, const std::string& script, std::string& output) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  const std::filesystem::path answers = project / "answers.txt";
+  kvqtest::WriteBytes(answers, script);
+  const std::string dump = (project / "drawing.json").string();
+  EXPECT_EQ(kvqtest::RunCorehost({"--script", answers.string(), "--dump-drawing", dump, project.path().string(),
+                                  "gendata", command},
+                                 output),
+            0)
+      << output;
+  const std::string drawing = kvqtest::ReadBytes(dump);
+  return drawing.empty() ? json::object() : json::parse(drawing);
+}
+
+// The heights of the column lines' ends the 3D view of the current floor draws.
+std::set<double> ColumnLineHeights(const json& drawing) {
+  std::set<double> heights;
+  for (const json& e : drawing.value("entities", json::array()))
+    if (e["layer"] == "VORNMODEL_COLUMN" && e["type"] == "line") {
+      heights.insert(e["coords"][2].get<double>());
+      heights.insert(e["coords"][5].get<double>());
+    }
+  return heights;
+}
+
+// The example's storeys are 3600 mm high: floor 1's columns stand from 0 to 3600, floor 2's from
+// 3600 to 7200. A floor chosen after the view command's mark moves the view; the same choice
+// before the command (the list is filled by the command) cannot.
+TEST(DiagramAfterCommandTest, AFloorChosenAfterTheViewCommandMovesTheView) {
+  const struct {
+    const char* script;
+    std::set<double> heights;
+  } cases[] = {
+      {"", {0.0, 3600.0}},
+      {"floor 2\n", {0.0, 3600.0}},
+      {"after jsjt3d\nfloor 2\n", {3600.0, 7200.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::string output;
+    EXPECT_EQ(ColumnLineHeights(DrawnWithScript("jsjt3d", c.script, output)), c.heights) << output;
+  }
+}
+
+// The display-switch panel of the 3D view, reached after the command: ticking the column numbers
+// labels the floor's four columns with their numbers.
+TEST(DiagramAfterCommandTest, ThePanelOfThe3DViewTakesAClickAfterTheCommand) {
+  std::string output;
+  const json plain = DrawnWithScript("jsjt3d", "", output);
+  const json labelled = DrawnWithScript("jsjt3d", "after jsjt3d\npanel 1013 \"tick:1225=柱ID\"\n", output);
+  std::vector<std::string> labels;
+  for (const json& e : labelled.value("entities", json::array()))
+    if (e["layer"] == "VORNMODEL_COLUMNT") labels.push_back(e["text"].get<std::string>());
+  EXPECT_EQ(labels, (std::vector<std::string>{"1000005(1)", "1000006(2)", "1000007(3)", "1000008(4)"})) << output;
+  EXPECT_EQ(labelled["entities"].size(), plain["entities"].size() + 4);
+}
+
+// A mark whose command never ran is said after the commands; the run is not failed by it.
+TEST(DiagramAfterCommandTest, AMarkNoCommandReachedIsSaid) {
+  std::string output;
+  DrawnWithScript("jsjt3d", "after jsjtplan\nfloor 2\n", output);
+  EXPECT_NE(output.find("[script] line 1: the entries after \"after jsjtplan\" were not made"), std::string::npos)
+      << output;
+}
+
+}  // namespace diagrams_after_command

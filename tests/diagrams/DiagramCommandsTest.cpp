@@ -127,14 +127,16 @@ TEST_F(DiagramCommandsTest, TheSolidDiagramDrawsEveryFloor) {
   EXPECT_FALSE(CPModuleInterface::HasRedrawFunc());
 }
 
-// "releasemem" frees the store between the command and a floor change; the redraw reads the new,
-// empty store (under the sanitizers: no read of the freed one).
+// "releasemem" frees the store between the command and a floor change; the redraw reads the model
+// again, as the plan command does when its store is empty, and draws what it drew (under the
+// sanitizers: no read of the freed store).
 TEST_F(DiagramCommandsTest, ARedrawAfterTheStoreIsReleasedReadsNoFreedStore) {
   OnCmdJsjtplan();
-  ASSERT_FALSE(Drawn().empty());
+  const std::vector<std::string> first = Drawn();
+  ASSERT_FALSE(first.empty());
   kvq::frame::ReleaseAnalysisStore();
   CPModuleInterface::Redraw();
-  EXPECT_TRUE(Drawn().empty());
+  EXPECT_EQ(Drawn(), first);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ double ExportedDeadGravity(const kvq::exporter::ExportModel& model) {
       if (load.caseCode == 0) total += (load.distribution == 0 ? 1000 : 1) * exportfixture::GravityForce(load);
   }
   for (const auto* bars : {&model.beams, &model.columns, &model.braces})
-    for (const auto& [id, bar] : *bars) {
+    for (const auto& entry : *bars) {
+      const auto& bar = entry.second;
       const bool onEdge = std::any_of(openingEdges.begin(), openingEdges.end(), [&bar](const auto& e) {
         return (e.first == bar.nodeI && e.second == bar.nodeJ) || (e.first == bar.nodeJ && e.second == bar.nodeI);
       });

@@ -81,8 +81,9 @@ TEST_F(FrameTest, FlagsOfTheExceptionsInEachBlock) {
       {L"LLCO_CLEARALL", 0x1800000},     {L"slabpre", 0x1800000},
   };
   for (const auto& [name, flags] : cases) {
+    const wchar_t* wanted = name;
     auto it = std::find_if(kvqhost::Commands().begin(), kvqhost::Commands().end(),
-                           [&](const auto& c) { return c.name == name; });
+                           [&wanted](const auto& c) { return c.name == wanted; });
     ASSERT_NE(it, kvqhost::Commands().end()) << "missing command";
     EXPECT_EQ(it->flags, flags);
   }

@@ -1,5 +1,5 @@
-// The host's floor list chosen from the script ("floor N") before a command and between picks,
-// and the previous command the host answers.
+// The host's floor list chosen from the script ("floor N") before a command, between picks and
+// after a command has ended ("after NAME"), and the previous command the host answers.
 #include "FrameFixture.h"
 
 #include "core/Utf8.h"
@@ -55,6 +55,55 @@ TEST_F(FloorChoice, ABadFloorEntryIsABadLine) {
     std::wstring error;
     EXPECT_FALSE(kvqhost::Script().Parse(line, error)) << line;
     EXPECT_NE(error.find(L"line 1"), std::wstring::npos);
+  }
+}
+
+void DrawsWithoutPicking() {}
+
+void RunsTheViewCommand() { CommandFunc::RunCommand(L"kvqVorn_TESTVIEW"); }
+
+// A view command that waits for no pick: the floor choices after its mark are made once it has
+// ended, not before it runs; the entries after them stay for what follows. The mark names the
+// command as typed or by its full name, in any case.
+TEST_F(FloorChoice, EntriesAfterACommandsMarkAreMadeWhenThatCommandHasEnded) {
+  CommandFunc::AddCommand(L"kvqVorn", L"TESTVIEW", DrawsWithoutPicking, 0, L"", nullptr, 0, nullptr);
+  for (const wchar_t* mark : {L"after TESTVIEW\n", L"after testview\n", L"after kvqVorn_TestView\n"}) {
+    SCOPED_TRACE(kvq::WideToUtf8(mark));
+    kvqhost::ChooseFloorEntry(0);
+    Script(std::wstring(mark) + L"floor 3\npick nothing\n");
+    ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_TESTVIEW"));
+    EXPECT_EQ(kvqhost::FloorComboCurSel(), 2);
+    EXPECT_EQ(CPModuleInterface::GetCurFloor(), 4) << "the module is told";
+    g_floorsSeen.clear();
+    ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_TESTFLOOR"));
+    EXPECT_EQ(g_floorsSeen, (std::vector<int>{4, 4})) << "the pick after the floor choice is still the script's";
+  }
+}
+
+// Behind a mark nothing is taken before its command has ended: a command run before it picks
+// nothing (its pick ends) and chooses no floor; a command that another command runs does not
+// reach the mark. A mark whose command never ends leaves its entries unmade.
+TEST_F(FloorChoice, NothingBehindAMarkIsTakenBeforeItsCommandHasEnded) {
+  CommandFunc::AddCommand(L"kvqVorn", L"TESTVIEW", DrawsWithoutPicking, 0, L"", nullptr, 0, nullptr);
+  CommandFunc::AddCommand(L"kvqVorn", L"TESTOUTER", RunsTheViewCommand, 0, L"", nullptr, 0, nullptr);
+  kvqhost::ChooseFloorEntry(0);
+  Script(L"after TESTVIEW\nfloor 2\npick nothing\n");
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_TESTFLOOR"));
+  EXPECT_EQ(g_floorsSeen, (std::vector<int>{1})) << "the pick ended at once on the floor chosen before";
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_TESTOUTER"));
+  EXPECT_EQ(kvqhost::FloorComboCurSel(), 0) << "the view command ran inside another";
+  ASSERT_EQ(kvqhost::Script().PendingAfterCommands().size(), 1u);
+  EXPECT_EQ(kvqhost::Script().PendingAfterCommands()[0].line, 1);
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_TESTVIEW"));
+  EXPECT_EQ(kvqhost::FloorComboCurSel(), 1);
+  EXPECT_TRUE(kvqhost::Script().PendingAfterCommands().empty());
+}
+
+TEST_F(FloorChoice, AMarkNeedsOneCommandName) {
+  for (const wchar_t* line : {L"after\n", L"after jsjtplan jsjt3d\n"}) {
+    std::wstring error;
+    EXPECT_FALSE(kvqhost::Script().Parse(line, error)) << kvq::WideToUtf8(line);
+    EXPECT_NE(error.find(L"line 1: after needs"), std::wstring::npos) << kvq::WideToUtf8(error);
   }
 }
 

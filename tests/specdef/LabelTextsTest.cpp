@@ -128,7 +128,8 @@ TEST(LabelTexts, GradesAndMaterials) {
 
 TEST(LabelTexts, MemberKindsAndFactors) {
   SBrace cross;
-  cross.braceLayout = 2;
+  int crossLayout = 2;  // stored as the engineer's tool stores it: the two-bit field reads -2
+  cross.braceLayout = crossLayout;
   SBrace weighted;
   weighted.nodeWeightRatio = 12.5f;
   ExpectLabels({

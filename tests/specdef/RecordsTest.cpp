@@ -44,7 +44,8 @@ TEST(Records, BitFieldsArePackedFromBitZeroAndKeepTheirWidth) {
 
   // A signed two-bit field holds -2 to 1: a cross brace (2) reads as -2.
   SBrace brace;
-  brace.braceLayout = 2;
+  int crossLayout = 2;
+  brace.braceLayout = crossLayout;
   EXPECT_EQ(brace.braceLayout, -2);
 }
 

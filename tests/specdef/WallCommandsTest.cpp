@@ -32,7 +32,7 @@ PlanBuilder WallFloors(int doorWall = 0, int doorPosition = 0) {
     const int grid = plan.GridTowards(joint, 2000, 0);
     joint = k + 1;
     nlohmann::json fields = nlohmann::json::object();
-    if (k == doorWall) fields["openings"] = {plan.Opening(PlanBuilder::kDoor, doorPosition)};
+    if (k == doorWall) fields["openings"] = nlohmann::json::array({plan.Opening(PlanBuilder::kDoor, doorPosition)});
     plan.Wall(grid, PlanBuilder::k200, fields);
   }
   plan.Wall(plan.Grid(plan.Joint(0, 0, 2), plan.Joint(3000, 0, 2), 2), PlanBuilder::k200, nlohmann::json::object(), 2);

@@ -48,7 +48,8 @@ nlohmann::json DeviceFloors() {
       device(kOtherTowerVessel, 1, 0, {10000005}), device(kFloorDevice, 3, 0, {10000003}),
       device(kUnconnected, 1, 0, {}),              device(kLoneJointVessel, 1, 0, {10000007}),
       device(908, 3, 0, {})};
-  document["standardFloors"][1]["petroDevices"] = {device(kFloorDeviceUpstairs, 4, 0, {20000003})};
+  document["standardFloors"][1]["petroDevices"] =
+      nlohmann::json::array({device(kFloorDeviceUpstairs, 4, 0, {20000003})});
   // Grid lines of floor 2: 1 carries the arc wall (axis 1, centre joint 1), 2 the straight wall.
   document["standardFloors"][1]["axes"] = {{{"id", 71}, {"centre", 1}}, {{"id", 72}, {"i", 3}, {"j", 4}}};
   document["standardFloors"][1]["grids"][0]["axis"] = 1;

@@ -71,7 +71,8 @@ SiteLineChange SetLibraryDirLine(std::string& text, const std::string& wanted) {
 bool AddMaxHistoryRequests(std::string& text) {
   if (text.find(kHistoryKey) != std::string::npos) return false;
   text += kLineEnd;
-  text += std::string(kHistoryKey) + "=0";
+  text += kHistoryKey;
+  text += "=0";
   return true;
 }
 
