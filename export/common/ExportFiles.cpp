@@ -129,6 +129,15 @@ ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstrin
   output.path = kvq::FromFsPath(output.file);
   if (subFolder.empty()) return output;
   std::error_code error;
+  if (ExportFileSetOpen()) {
+    // The files go into the folder's staging folder, which takes the folder's place at the end.
+    output.insideProject = !ReportFolderOutsideProject(output.folder);
+    if (!output.insideProject) return output;
+    output.folder = StagingFolderOf(output.folder);
+    output.file = output.folder / kvq::ToFsPath(project.name + extension);
+    output.path = kvq::FromFsPath(output.file);
+    return output;
+  }
   if (!std::filesystem::exists(std::filesystem::symlink_status(output.folder, error)) &&
       !std::filesystem::create_directory(output.folder, error))
     kvq::services::ReportProblem(kStrExportFolderNotCreated, kvq::FromFsPath(output.folder).c_str());
@@ -147,7 +156,15 @@ ProgramOutput ExportOutputOf(ExportOutput type) {
 }
 
 void OpenProgramFolder(const std::wstring& subFolder) {
-  const std::wstring folder = kvq::FromFsPath(ProgramOutputPath(subFolder, L"").folder);
+  // The folder itself, never the staging folder of an export under way.
+  const std::filesystem::path& projectFolder = kvqhost::CurrentProjectLocation().folder;
+  const std::filesystem::path programFolder =
+      (projectFolder.empty() ? std::filesystem::path(".") : projectFolder) / kvq::ToFsPath(subFolder);
+  std::error_code error;
+  if (!ReportFolderOutsideProject(programFolder) &&
+      !std::filesystem::exists(std::filesystem::symlink_status(programFolder, error)))
+    std::filesystem::create_directory(programFolder, error);
+  const std::wstring folder = kvq::FromFsPath(programFolder);
   ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -133,19 +133,23 @@ bool ExportTextFile::Print(const wchar_t* format, ...) {
 bool ExportTextFile::Commit() {
   if (done_) return false;
   done_ = true;
+  // A file that is not written keeps the export's set of files from being put in place.
   if (!file_) {
     ReportFolderOutsideProject(refusedFolder_);
+    FailExportFileSet();
     return false;
   }
   const std::wstring name = kvq::FromFsPath(file_->Target());
   if (!formatError_.empty()) {
     file_->Discard();
     kvq::services::ReportFileNotWritten(name.c_str(), kStrExportBadFormat, name.c_str(), formatError_.c_str());
+    FailExportFileSet();
     return false;
   }
   if (file_->Commit()) return true;
   const std::wstring reason = kvq::CodePageToWideString(file_->Error(), CP_UTF8).value_or(L"");
   kvq::services::ReportFileNotWritten(name.c_str(), kStrExportFileNotWritten, name.c_str(), reason.c_str());
+  FailExportFileSet();
   return false;
 }
 

@@ -9,7 +9,6 @@
 #include "win/Paths.h"
 
 #include <filesystem>
-#include <system_error>
 
 using kvq::exporter::ExportStatus;
 using kvq::perform3d::Perform3DModel;
@@ -40,10 +39,7 @@ ExportStatus ExportPerform3D(ExportContext& context) {
     return ExportStatus::kFailed;
   }
   const std::filesystem::path& folder = output.folder;
-  std::error_code ignored;
-  if (std::filesystem::exists(std::filesystem::symlink_status(folder, ignored)))
-    DeleteFolderRecursive(kvq::FromFsPath(folder));
-  std::filesystem::create_directory(folder, ignored);
+  kvq::exporter::ReplaceFolderWhole(folder);
 
   const bool written = WritePerform3DFiles(model, folder) &&
                        kvq::exporter::ReportLeftOutLoads(model.leftOut.loads, *context.model, L"PERFORM-3D",

@@ -308,5 +308,6 @@ void ZX_DlgTranSAP::OnOK() {
       kvq::sap2000::RunSapExport(run_, SapSettings(), [this](int percent, const std::wstring& text) {
         ShowProgress(percent, text);
       });
+  if (result.status == kvq::sap2000::SapRunStatus::kWritten) ++filesWritten_;
   if (result.model) model_ = std::move(result.model);
 }
