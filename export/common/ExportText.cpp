@@ -106,6 +106,21 @@ ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm fo
     refusedFolder_ = target.parent_path();
 }
 
+std::wstring DeckName(DeckSyntax syntax, std::wstring_view name) {
+  std::wstring_view breaking;
+  switch (syntax) {
+    case DeckSyntax::kE2k: breaking = L"\""; break;
+    case DeckSyntax::kS2k: breaking = L"\" "; break;
+    case DeckSyntax::kMgt: breaking = L"\",;"; break;
+    case DeckSyntax::kStd: breaking = L" ;"; break;
+  }
+  std::wstring carried(name);
+  for (wchar_t& ch : carried)
+    if (ch < 0x20 || ch == 0x7F || breaking.find(ch) != std::wstring_view::npos) ch = L'_';
+  if (syntax == DeckSyntax::kStd && !carried.empty() && carried.back() == L'-') carried.back() = L'_';
+  return carried;
+}
+
 ExportTextFile::~ExportTextFile() = default;
 
 bool ExportTextFile::Good() const { return file_ && !file_->Failed() && formatError_.empty(); }

@@ -1,6 +1,7 @@
 // The analysis options of the .e2k file (active degrees of freedom, modes, P-delta, mass source,
 // automatic meshing) and the two coded texts the seismic and wind definitions share.
 #include "building/Parameters.h"
+#include "export/common/ExportText.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/E2kParameters.h"
 #include "mfc/CString.h"
@@ -50,7 +51,9 @@ void WriteAnalysisOptions(E2kOutput& out) {
 }
 
 std::wstring IntensityText() {
-  std::wstring text = kvqGetParaName(kvqGetPvel(p::kIntensity)->Int()).GetString();
+  // The host's name of the value, as a quoted string of the file can carry it.
+  std::wstring text = kvq::exporter::DeckName(kvq::exporter::DeckSyntax::kE2k,
+                                              kvqGetParaName(kvqGetPvel(p::kIntensity)->Int()).GetString());
   static constexpr const wchar_t* kOneDecimal[][2] = {
       {L"7 (0.1g)", L"7 (0.10g)"}, {L"8 (0.2g)", L"8 (0.20g)"}, {L"8 (0.3g)", L"8 (0.30g)"}, {L"9 (0.4g)", L"9 (0.40g)"}};
   for (const auto& [shown, written] : kOneDecimal)
