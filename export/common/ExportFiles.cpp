@@ -119,12 +119,17 @@ bool ReportFolderOutsideProject(const std::filesystem::path& folder) {
   return true;
 }
 
-ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension) {
+ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension,
+                                const std::filesystem::path& root) {
   const kvqhost::ProjectLocation& project = kvqhost::CurrentProjectLocation();
   const std::filesystem::path projectFolder = project.folder.empty() ? std::filesystem::path(".") : project.folder;
+  // The project folder, in the host's form, unless the caller names another output folder.
+  std::error_code same;
+  const std::filesystem::path base =
+      root.empty() || std::filesystem::equivalent(root, projectFolder, same) ? projectFolder : root;
   ProgramOutput output;
   output.projectName = project.name;
-  output.folder = subFolder.empty() ? projectFolder : projectFolder / kvq::ToFsPath(subFolder);
+  output.folder = subFolder.empty() ? base : base / kvq::ToFsPath(subFolder);
   output.file = output.folder / kvq::ToFsPath(project.name + extension);
   output.path = kvq::FromFsPath(output.file);
   if (subFolder.empty()) return output;
@@ -145,14 +150,14 @@ ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstrin
   return output;
 }
 
-ProgramOutput ExportOutputOf(ExportOutput type) {
+ProgramOutput ExportOutputOf(ExportOutput type, const std::filesystem::path& root) {
   std::wstring subFolder, extension;
   for (const OutputKind& kind : kOutputKinds)
     if (kind.type == static_cast<int>(type)) {
       subFolder = kind.folder;
       extension = kind.extension;
     }
-  return ProgramOutputPath(subFolder, extension);
+  return ProgramOutputPath(subFolder, extension, root);
 }
 
 void OpenProgramFolder(const std::wstring& subFolder) {
@@ -170,8 +175,8 @@ void OpenProgramFolder(const std::wstring& subFolder) {
 
 }  // namespace kvq::exporter
 
-std::wstring GetExportPath(const ExportContext&, int type) {
-  return kvq::exporter::ExportOutputOf(static_cast<kvq::exporter::ExportOutput>(type)).path;
+std::wstring GetExportPath(const ExportContext& context, int type) {
+  return kvq::exporter::ExportOutputOf(static_cast<kvq::exporter::ExportOutput>(type), context.outputFolder).path;
 }
 
 bool RewriteWithCrLf(const std::wstring& path) {

@@ -30,10 +30,12 @@ struct ProgramOutput {
 // a folder, the current one). The sub-folder is created when missing (one level); when it cannot
 // be, that is reported and the path is still returned, so that the writer's open fails and says so.
 // A sub-folder that leads outside the project folder (a link) is reported as a file not written.
-ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension);
+// An output folder (root) other than the project folder takes the program's sub-folder in its place.
+ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension,
+                                const std::filesystem::path& root = {});
 // The output of a type (ProgramOutputPath with the type's folder and extension); a type not in the
 // table gives the project folder and name alone.
-ProgramOutput ExportOutputOf(ExportOutput type);
+ProgramOutput ExportOutputOf(ExportOutput type, const std::filesystem::path& root = {});
 // Whether a folder is the project folder or lies inside it once links, "." and ".." are resolved;
 // true when the host gives no project folder. An empty path is the current folder.
 bool FolderWithinProject(const std::filesystem::path& folder);
@@ -85,8 +87,9 @@ std::filesystem::path PlacedPath(const std::filesystem::path& path);
 
 }  // namespace kvq::exporter
 
-// The output path of a type (ProgramOutputPath with the type's folder and extension). A type not in
-// the table gives the project folder and name alone.
+// The output path of a type (ProgramOutputPath with the type's folder and extension) in the
+// context's output folder (none: the project folder). A type not in the table gives the project
+// folder and name alone.
 std::wstring GetExportPath(const ExportContext& context, int type);
 
 // Rewrites a finished text file (UTF-16 with its byte-order mark, or code-page text) as code-page

@@ -33,7 +33,8 @@ ExportStatus ExportPerform3D(ExportContext& context) {
 
   // Every run starts from an empty folder, so that no file of an earlier run stays; a folder that a
   // link leads outside the project is neither emptied nor written into (reported by the path).
-  const kvq::exporter::ProgramOutput output = kvq::exporter::ExportOutputOf(kvq::exporter::ExportOutput::kPerform3d);
+  const kvq::exporter::ProgramOutput output =
+      kvq::exporter::ExportOutputOf(kvq::exporter::ExportOutput::kPerform3d, context.outputFolder);
   if (!output.insideProject) {
     context.perform3dModel.reset();
     return ExportStatus::kFailed;
