@@ -155,7 +155,8 @@ TEST_F(ExportEntryTest, EveryWriterWritesIntoTheOutputFolderItIsGiven) {
   const kvq::gen::RunResult product(store, kvq::gen::RunOptions::Transfer(),
                                     std::make_shared<const kvq::gen::RunHandoff>());
   const std::pair<const wchar_t*, const char*> cases[] = {
-      {L"staad", "STAAD文件"}, {L"opensees", "OpenSEES文件"}, {L"perform3d", "PERFORM-3D文件"}, {L"sap2000", "SAP2000文件"}};
+      {L"staad", "STAAD文件"}, {L"opensees", "OpenSEES文件"}, {L"perform3d", "PERFORM-3D文件"}, {L"sap2000", "SAP2000文件"},
+      {L"midas", "GEN文件"}};
   const std::filesystem::path output = project / "elsewhere";
   std::filesystem::create_directory(output);
   for (const auto& [command, folder] : cases) {
