@@ -12,6 +12,10 @@ std::filesystem::path CheckReportPath(const std::filesystem::path& projectFolder
   return projectFolder / std::filesystem::path(u8"设计结果") / "check.out";
 }
 
+std::filesystem::path TransferReportPath(const std::filesystem::path& projectFolder) {
+  return projectFolder / std::filesystem::path(u8"设计结果") / "export-check.out";
+}
+
 std::optional<std::filesystem::file_time_type> CheckReportTime(const std::filesystem::path& report) {
   std::error_code ec;
   auto time = std::filesystem::last_write_time(report, ec);

@@ -9,6 +9,9 @@ namespace corehost {
 
 // The check report of the project folder ("设计结果/check.out").
 std::filesystem::path CheckReportPath(const std::filesystem::path& projectFolder);
+// The report of an export's transfer run ("设计结果/export-check.out"), which leaves the check
+// report of the generation as it was.
+std::filesystem::path TransferReportPath(const std::filesystem::path& projectFolder);
 // When the report was last written; nullopt when there is none.
 std::optional<std::filesystem::file_time_type> CheckReportTime(const std::filesystem::path& report);
 // The lines of the UTF-16 report by tag.

@@ -248,18 +248,30 @@ int main(int argc, char** argv) {
   kvqhost::SwitchArgs enterRoot{nullptr, kRootPage};
   plugin.Send(kvqhost::kEventModuleSwitched, &enterRoot);
 
-  const fs::path report = corehost::CheckReportPath(project);
-  const auto reportBefore = corehost::CheckReportTime(report);
+  // The generation's check report, and the report of an export's transfer run.
+  const fs::path reports[] = {corehost::CheckReportPath(project), corehost::TransferReportPath(project)};
+  const decltype(corehost::CheckReportTime(reports[0])) before[] = {corehost::CheckReportTime(reports[0]),
+                                                                     corehost::CheckReportTime(reports[1])};
   const bool commandsRan = corehost::RunCommands(commands, stdout, stderr);
-  // A check report that the commands wrote and that holds errors makes the exit status say so.
-  const auto reportAfter = corehost::CheckReportTime(report);
-  const bool reportWritten = reportAfter && reportAfter != reportBefore;
-  const corehost::ReportCounts reported = reportWritten ? corehost::CountReportLines(report) : corehost::ReportCounts{};
-  if (reportWritten)
-    std::printf("check report %s: %d error(s), %d warning(s)\n", fs::relative(report, project).c_str(), reported.errors,
-                reported.warnings);
+  // A report that the commands wrote and that holds errors makes the exit status say so.
+  corehost::ReportCounts reported;
+  std::vector<fs::path> written;
+  for (std::size_t k = 0; k < std::size(reports); ++k) {
+    const fs::path& report = reports[k];
+    const auto after = corehost::CheckReportTime(report);
+    if (!after || after == before[k]) continue;
+    written.push_back(report);
+    const corehost::ReportCounts counts = corehost::CountReportLines(report);
+    reported.errors += counts.errors;
+    reported.warnings += counts.warnings;
+    reported.others += counts.others;
+    std::printf("check report %s: %d error(s), %d warning(s)\n", fs::relative(report, project).c_str(), counts.errors,
+                counts.warnings);
+  }
+  if (written.empty()) written.push_back(reports[0]);
 
-  if (options->printCheckReport) PrintCheckReport(report);
+  if (options->printCheckReport)
+    for (const fs::path& report : written) PrintCheckReport(report);
   // A dump that cannot be written is reported; the exit status stays the run's own (bad usage when
   // the run itself went well).
   bool dumpsWritten = WriteDrawingDumps(dumpFile, svgFile);

@@ -18,8 +18,8 @@ std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen:
 // the all-elastic-slab variant.
 void GenerateAnalysisModel(int mode);
 
-// Adds an error line to the check report of the last run (an exporter that stops after a
-// transfer run says so where the host looks for the run's errors).
+// Adds an error line to the report of the last transfer run (an exporter that stops after its
+// transfer run says so beside the run's findings; the generation's check report stays as it was).
 void AppendCheckReportError(const wchar_t* text);
 
 // The command handlers of gendata and gen_check.

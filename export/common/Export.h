@@ -87,6 +87,7 @@ WriterModelSlot<Model> EmptyWriterModelSlot() {
 // The context owns the models; releasing it, or leaving the scope it lives in, frees them all.
 struct ExportContext {
   const kvq::gen::RunResult* run = nullptr;                // the run exported; not owned
+  std::filesystem::path outputFolder;                      // where the program folders go; empty: the project's
   const CPDataSS* analysisData = nullptr;                  // its store; not owned
   std::unique_ptr<kvq::exporter::ExportModel> model;       // made by CreateExportContext
   WriterModelSlot<kvq::staad::StaadModel> staadModel = EmptyWriterModelSlot<kvq::staad::StaadModel>();
@@ -118,9 +119,10 @@ namespace kvq::exporter {
 // the model extracted with the options' flag, the program's files written, the model released.
 template <ExportStatus (*write)(ExportContext&)>
 ExportStatus WriteFromExportModel(const kvq::gen::RunResult& run, const ExportOptions& options,
-                                  const std::filesystem::path&) {
+                                  const std::filesystem::path& output) {
   ExportContext context;
   context.run = &run;
+  context.outputFolder = output;
   if (!CreateExportContext(context)) return ExportStatus::kFailed;
   ExtractExportModel(context, options.extractOption);
   const ExportStatus status = write(context);

@@ -119,16 +119,30 @@ bool ReportFolderOutsideProject(const std::filesystem::path& folder) {
   return true;
 }
 
-ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension) {
+ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension,
+                                const std::filesystem::path& root) {
   const kvqhost::ProjectLocation& project = kvqhost::CurrentProjectLocation();
   const std::filesystem::path projectFolder = project.folder.empty() ? std::filesystem::path(".") : project.folder;
+  // The project folder, in the host's form, unless the caller names another output folder.
+  std::error_code same;
+  const std::filesystem::path base =
+      root.empty() || std::filesystem::equivalent(root, projectFolder, same) ? projectFolder : root;
   ProgramOutput output;
   output.projectName = project.name;
-  output.folder = subFolder.empty() ? projectFolder : projectFolder / kvq::ToFsPath(subFolder);
+  output.folder = subFolder.empty() ? base : base / kvq::ToFsPath(subFolder);
   output.file = output.folder / kvq::ToFsPath(project.name + extension);
   output.path = kvq::FromFsPath(output.file);
   if (subFolder.empty()) return output;
   std::error_code error;
+  if (ExportFileSetOpen()) {
+    // The files go into the folder's staging folder, which takes the folder's place at the end.
+    output.insideProject = !ReportFolderOutsideProject(output.folder);
+    if (!output.insideProject) return output;
+    output.folder = StagingFolderOf(output.folder);
+    output.file = output.folder / kvq::ToFsPath(project.name + extension);
+    output.path = kvq::FromFsPath(output.file);
+    return output;
+  }
   if (!std::filesystem::exists(std::filesystem::symlink_status(output.folder, error)) &&
       !std::filesystem::create_directory(output.folder, error))
     kvq::services::ReportProblem(kStrExportFolderNotCreated, kvq::FromFsPath(output.folder).c_str());
@@ -136,25 +150,33 @@ ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstrin
   return output;
 }
 
-ProgramOutput ExportOutputOf(ExportOutput type) {
+ProgramOutput ExportOutputOf(ExportOutput type, const std::filesystem::path& root) {
   std::wstring subFolder, extension;
   for (const OutputKind& kind : kOutputKinds)
     if (kind.type == static_cast<int>(type)) {
       subFolder = kind.folder;
       extension = kind.extension;
     }
-  return ProgramOutputPath(subFolder, extension);
+  return ProgramOutputPath(subFolder, extension, root);
 }
 
 void OpenProgramFolder(const std::wstring& subFolder) {
-  const std::wstring folder = kvq::FromFsPath(ProgramOutputPath(subFolder, L"").folder);
+  // The folder itself, never the staging folder of an export under way.
+  const std::filesystem::path& projectFolder = kvqhost::CurrentProjectLocation().folder;
+  const std::filesystem::path programFolder =
+      (projectFolder.empty() ? std::filesystem::path(".") : projectFolder) / kvq::ToFsPath(subFolder);
+  std::error_code error;
+  if (!ReportFolderOutsideProject(programFolder) &&
+      !std::filesystem::exists(std::filesystem::symlink_status(programFolder, error)))
+    std::filesystem::create_directory(programFolder, error);
+  const std::wstring folder = kvq::FromFsPath(programFolder);
   ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace kvq::exporter
 
-std::wstring GetExportPath(const ExportContext&, int type) {
-  return kvq::exporter::ExportOutputOf(static_cast<kvq::exporter::ExportOutput>(type)).path;
+std::wstring GetExportPath(const ExportContext& context, int type) {
+  return kvq::exporter::ExportOutputOf(static_cast<kvq::exporter::ExportOutput>(type), context.outputFolder).path;
 }
 
 bool RewriteWithCrLf(const std::wstring& path) {

@@ -30,10 +30,12 @@ struct ProgramOutput {
 // a folder, the current one). The sub-folder is created when missing (one level); when it cannot
 // be, that is reported and the path is still returned, so that the writer's open fails and says so.
 // A sub-folder that leads outside the project folder (a link) is reported as a file not written.
-ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension);
+// An output folder (root) other than the project folder takes the program's sub-folder in its place.
+ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension,
+                                const std::filesystem::path& root = {});
 // The output of a type (ProgramOutputPath with the type's folder and extension); a type not in the
 // table gives the project folder and name alone.
-ProgramOutput ExportOutputOf(ExportOutput type);
+ProgramOutput ExportOutputOf(ExportOutput type, const std::filesystem::path& root = {});
 // Whether a folder is the project folder or lies inside it once links, "." and ".." are resolved;
 // true when the host gives no project folder. An empty path is the current folder.
 bool FolderWithinProject(const std::filesystem::path& folder);
@@ -43,10 +45,51 @@ bool ReportFolderOutsideProject(const std::filesystem::path& folder);
 // Opens the program's sub-folder of the project folder with the shell, made first when missing.
 void OpenProgramFolder(const std::wstring& subFolder);
 
+// The files of one export, put in place as one set. While a set is open, a program folder the
+// export asks for (ProgramOutputPath) is a staging folder beside it, "<folder>.tmp<process id>",
+// made empty, and the writers write there. Commit puts each staging folder in the place of its
+// folder in one step (a rename exchanging the two; files of the folder the export did not write
+// are kept, linked into the new set, unless ReplaceFolderWhole was asked). A set that is abandoned,
+// that a file failed (FailExportFileSet), or that is never committed because the process was
+// killed leaves every folder as it was; its staging folders are removed, by this process or by the
+// next export into the same folder. Sets nest: an inner one joins the outermost, which commits.
+class ExportFileSet {
+ public:
+  ExportFileSet();
+  // A set not committed is abandoned.
+  ~ExportFileSet();
+  ExportFileSet(const ExportFileSet&) = delete;
+  ExportFileSet& operator=(const ExportFileSet&) = delete;
+
+  // Puts the staged folders in place; false (reported, the folder kept) when a file of the set
+  // failed or a folder could not be put in place. An inner set only answers whether none failed.
+  bool Commit();
+  // Removes the staging folders and says that the folders were kept as they were.
+  void Abandon();
+
+ private:
+  bool outermost_;
+  bool closed_ = false;
+};
+// Whether an export file set is open.
+bool ExportFileSetOpen();
+// A file of the open set could not be written: the set will not be put in place.
+void FailExportFileSet();
+// The folder the writers write into for a program folder: its staging folder while a set is open
+// (made at the first call), else the folder itself.
+std::filesystem::path StagingFolderOf(const std::filesystem::path& folder);
+// The staging folder takes the place of its program folder whole: no file of an earlier export is
+// kept. Outside a set, the folder itself is emptied now (DeleteFolderRecursive) and made again.
+void ReplaceFolderWhole(const std::filesystem::path& folder);
+// Where a path under a staging folder will lie once the set is in place (as a file's own text
+// names it); any other path is given back as it is.
+std::filesystem::path PlacedPath(const std::filesystem::path& path);
+
 }  // namespace kvq::exporter
 
-// The output path of a type (ProgramOutputPath with the type's folder and extension). A type not in
-// the table gives the project folder and name alone.
+// The output path of a type (ProgramOutputPath with the type's folder and extension) in the
+// context's output folder (none: the project folder). A type not in the table gives the project
+// folder and name alone.
 std::wstring GetExportPath(const ExportContext& context, int type);
 
 // Rewrites a finished text file (UTF-16 with its byte-order mark, or code-page text) as code-page

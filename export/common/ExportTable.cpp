@@ -1,5 +1,6 @@
 // The table of exporters by command, the export run over a product, and the export commands.
 #include "export/common/Export.h"
+#include "export/common/ExportFiles.h"
 
 #include "generation/Generation.h"
 #include "host/CommandFunc.h"
@@ -60,9 +61,18 @@ const ExportEntry* FindExportEntry(const wchar_t* command) {
 
 ExportStatus RunExport(const ExportEntry& entry, const kvq::gen::RunResult& run, const ExportOptions& options,
                        const std::filesystem::path& output) {
-  if (entry.dialog != nullptr) return entry.dialog(run);
-  if (entry.writer != nullptr) return entry.writer(run, options, output);
-  return ExportStatus::kNotAvailable;
+  // The export's files take the place of the last export's only when all of them were written.
+  ExportFileSet files;
+  ExportStatus status = ExportStatus::kNotAvailable;
+  if (entry.dialog != nullptr)
+    status = entry.dialog(run);
+  else if (entry.writer != nullptr)
+    status = entry.writer(run, options, output);
+  if (status != ExportStatus::kWritten) {
+    if (status == ExportStatus::kFailed) files.Abandon();
+    return status;
+  }
+  return files.Commit() ? ExportStatus::kWritten : ExportStatus::kFailed;
 }
 
 ExportStatus RunExportCommand(const wchar_t* command) {

@@ -106,6 +106,21 @@ ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm fo
     refusedFolder_ = target.parent_path();
 }
 
+std::wstring DeckName(DeckSyntax syntax, std::wstring_view name) {
+  std::wstring_view breaking;
+  switch (syntax) {
+    case DeckSyntax::kE2k: breaking = L"\""; break;
+    case DeckSyntax::kS2k: breaking = L"\" "; break;
+    case DeckSyntax::kMgt: breaking = L"\",;"; break;
+    case DeckSyntax::kStd: breaking = L" ;"; break;
+  }
+  std::wstring carried(name);
+  for (wchar_t& ch : carried)
+    if (ch < 0x20 || ch == 0x7F || breaking.find(ch) != std::wstring_view::npos) ch = L'_';
+  if (syntax == DeckSyntax::kStd && !carried.empty() && carried.back() == L'-') carried.back() = L'_';
+  return carried;
+}
+
 ExportTextFile::~ExportTextFile() = default;
 
 bool ExportTextFile::Good() const { return file_ && !file_->Failed() && formatError_.empty(); }
@@ -133,19 +148,23 @@ bool ExportTextFile::Print(const wchar_t* format, ...) {
 bool ExportTextFile::Commit() {
   if (done_) return false;
   done_ = true;
+  // A file that is not written keeps the export's set of files from being put in place.
   if (!file_) {
     ReportFolderOutsideProject(refusedFolder_);
+    FailExportFileSet();
     return false;
   }
   const std::wstring name = kvq::FromFsPath(file_->Target());
   if (!formatError_.empty()) {
     file_->Discard();
     kvq::services::ReportFileNotWritten(name.c_str(), kStrExportBadFormat, name.c_str(), formatError_.c_str());
+    FailExportFileSet();
     return false;
   }
   if (file_->Commit()) return true;
   const std::wstring reason = kvq::CodePageToWideString(file_->Error(), CP_UTF8).value_or(L"");
   kvq::services::ReportFileNotWritten(name.c_str(), kStrExportFileNotWritten, name.c_str(), reason.c_str());
+  FailExportFileSet();
   return false;
 }
 

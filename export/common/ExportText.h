@@ -41,6 +41,18 @@ std::string EncodeExportText(std::wstring_view text, LineEnds ends = LineEnds::k
 // The same into bytes, which it replaces (a buffer reused line after line).
 void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds ends = LineEnds::kLineFeed);
 
+// The input files of the analysis programs, by the syntax in which they carry a name.
+enum class DeckSyntax {
+  kE2k,  // ETABS: "name", no escape inside the quotes
+  kS2k,  // SAP2000: Key=value fields split at blanks, a quoted value holding no quote
+  kMgt,  // MIDAS Gen: fields split at commas, ";" starting a comment
+  kStd,  // STAAD: words split at blanks, ";" between commands, "-" at a line's end continuing it
+};
+// A name from the model as the syntax can carry it: each character that would end the name, the
+// line or the command, or start a substitution or a comment there (and any control character)
+// becomes "_". The same name always gives the same result, so references to it still match.
+std::wstring DeckName(DeckSyntax syntax, std::wstring_view name);
+
 class ExportTextFile {
  public:
   // Starts the file under a temporary name beside the target; a failure shows at Commit. A target

@@ -1,6 +1,7 @@
 // The analysis options of the .e2k file (active degrees of freedom, modes, P-delta, mass source,
 // automatic meshing) and the two coded texts the seismic and wind definitions share.
 #include "building/Parameters.h"
+#include "export/common/ExportText.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/E2kParameters.h"
 #include "mfc/CString.h"
@@ -56,7 +57,8 @@ void WriteAnalysisOptions(E2kOutput& out) {
 
 std::wstring IntensityText() {
   const int code = kvqGetPvel(p::kIntensity)->Int();
-  const std::wstring text = kvqGetParaName(code).GetString();
+  // The host's name of the value, as a quoted string of the file can carry it.
+  const std::wstring text = kvq::exporter::DeckName(kvq::exporter::DeckSyntax::kE2k, kvqGetParaName(code).GetString());
   // Without value names the host gives the code's digits: the code is written by its meaning.
   if (text == std::to_wstring(code)) return IntensityMeaning(code);
   static constexpr const wchar_t* kOneDecimal[][2] = {

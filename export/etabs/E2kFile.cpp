@@ -35,8 +35,11 @@ std::wstring E2kFilePath(int modelType) {
 }
 
 void WriteE2kHead(kvq::exporter::ExportTextFile& file, const std::wstring& path, int version) {
-  // A comment line: the path stays on it whatever its folders' names hold.
-  std::wstring shown = path;
+  // A comment line: the path, where the file lies once the export is in place, stays on it whatever
+  // its folders' names hold.
+  const std::filesystem::path written = kvq::ToFsPath(path);
+  const std::filesystem::path placed = kvq::exporter::PlacedPath(written);
+  std::wstring shown = placed == written ? path : kvq::FromFsPath(placed);
   std::replace_if(shown.begin(), shown.end(), [](wchar_t ch) { return ch < 0x20 || ch == 0x7F; }, L'?');
   file.Print(L"\n$File %s saved by KVQFea Etabs Writer.\n", shown.c_str());
   if (version == 0) file.Write(L"\n$ PROGRAM INFORMATION\nPROGRAM  \"ETABS\"  VERSION \"9.2.0\"  \n");

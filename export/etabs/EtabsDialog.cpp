@@ -6,6 +6,7 @@
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/Etabs.h"
 #include "export/etabs/EtabsReading.h"
+#include "win/Paths.h"
 #include "host/HostApp.h"
 #include "mfc/File.h"
 #include "mfc/MessageBox.h"
@@ -158,7 +159,8 @@ bool DlgKvqToEtabs::GatherOptions() {
 }
 
 bool DlgKvqToEtabs::ConfirmOverwrite(int modelType) {
-  const std::wstring path = kvq::etabs::E2kFilePath(modelType);
+  // The file of the last export, not the one this export is writing.
+  const std::wstring path = kvq::FromFsPath(kvq::exporter::PlacedPath(kvq::ToFsPath(kvq::etabs::E2kFilePath(modelType))));
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
   CString question;
   question.Format(LoadResString(kStrEtabsOverwriteQuestion).GetString(), kvq::etabs::ModelTypeName(modelType).c_str());

@@ -29,7 +29,7 @@ void ShowBuildMessages(const MidasModel& model) {
 }  // namespace
 
 std::wstring MidasOutputPath(MidasExportJob& job) {
-  const kvq::exporter::ProgramOutput output = kvq::exporter::ProgramOutputPath(kMgtFolder, L".mgt");
+  const kvq::exporter::ProgramOutput output = kvq::exporter::ProgramOutputPath(kMgtFolder, L".mgt", job.outputFolder);
   job.projectName = output.projectName;
   job.outputPath = output.path;
   return output.path;

@@ -5,6 +5,7 @@
 #include "export/midas/MidasModel.h"
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -47,6 +48,7 @@ class MissingReferences {
 struct MidasExportJob {
   MidasModel* model = nullptr;  // not owned
   std::wstring projectName;
+  std::filesystem::path outputFolder;  // where the program folder goes; empty: the project folder
   std::wstring outputPath;
   MidasBuildContext build;
   std::array<int, kShapeSlots> shapeCounters = FirstShapeCounters();

@@ -1,5 +1,6 @@
 #include "export/midas/MidasSectionShapes.h"
 
+#include "export/common/ExportText.h"
 #include "geometry/GeShapeViews.h"
 #include "model/CPSect.h"
 
@@ -238,7 +239,8 @@ std::optional<ShapeRow> RowOf(const geSect& section, MidasMemberWord word) {
     case kShapeVariableBox: return TaperedRow(section);
     case kShapeRolled:
       if (auto row = RolledRow(section)) {
-        row->name = section.Name();
+        // The model's shape name, as a field of the file can carry it.
+        row->name = kvq::exporter::DeckName(kvq::exporter::DeckSyntax::kMgt, section.Name());
         return row;
       }
       return std::nullopt;

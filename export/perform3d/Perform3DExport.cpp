@@ -9,7 +9,6 @@
 #include "win/Paths.h"
 
 #include <filesystem>
-#include <system_error>
 
 using kvq::exporter::ExportStatus;
 using kvq::perform3d::Perform3DModel;
@@ -34,16 +33,14 @@ ExportStatus ExportPerform3D(ExportContext& context) {
 
   // Every run starts from an empty folder, so that no file of an earlier run stays; a folder that a
   // link leads outside the project is neither emptied nor written into (reported by the path).
-  const kvq::exporter::ProgramOutput output = kvq::exporter::ExportOutputOf(kvq::exporter::ExportOutput::kPerform3d);
+  const kvq::exporter::ProgramOutput output =
+      kvq::exporter::ExportOutputOf(kvq::exporter::ExportOutput::kPerform3d, context.outputFolder);
   if (!output.insideProject) {
     context.perform3dModel.reset();
     return ExportStatus::kFailed;
   }
   const std::filesystem::path& folder = output.folder;
-  std::error_code ignored;
-  if (std::filesystem::exists(std::filesystem::symlink_status(folder, ignored)))
-    DeleteFolderRecursive(kvq::FromFsPath(folder));
-  std::filesystem::create_directory(folder, ignored);
+  kvq::exporter::ReplaceFolderWhole(folder);
 
   const bool written = WritePerform3DFiles(model, folder) &&
                        kvq::exporter::ReportLeftOutLoads(model.leftOut.loads, *context.model, L"PERFORM-3D",

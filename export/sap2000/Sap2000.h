@@ -64,6 +64,8 @@ class ZX_DlgTranSAP : public CDllDialog {
   const kvq::sap2000::SapModel* LastModel() const { return model_.get(); }
   // Whether the calculation parameters are shown.
   bool Expanded() const;
+  // How many conversions wrote their file.
+  int FilesWritten() const { return filesWritten_; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -89,4 +91,5 @@ class ZX_DlgTranSAP : public CDllDialog {
 
   const kvq::gen::RunResult& run_;
   std::unique_ptr<kvq::sap2000::SapModel> model_;
+  int filesWritten_ = 0;
 };

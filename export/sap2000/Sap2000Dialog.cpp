@@ -275,10 +275,8 @@ void ZX_DlgTranSAP::ChooseHingeFloors() {
 }
 
 void ZX_DlgTranSAP::OpenOutputFolder() {
-  // The project's SAP2000 folder, made when missing.
-  const std::wstring path = kvq::exporter::ProgramOutputPath(kOutputFolder, L"").path;
-  const std::wstring folder = path.substr(0, path.find_last_of(L"\\/"));
-  ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // The project's SAP2000 folder, made when missing (never the staging folder of the export).
+  kvq::exporter::OpenProgramFolder(kOutputFolder);
 }
 
 void ZX_DlgTranSAP::ShowProgress(int percent, const std::wstring& text) {
@@ -308,5 +306,6 @@ void ZX_DlgTranSAP::OnOK() {
       kvq::sap2000::RunSapExport(run_, SapSettings(), [this](int percent, const std::wstring& text) {
         ShowProgress(percent, text);
       });
+  if (result.status == kvq::sap2000::SapRunStatus::kWritten) ++filesWritten_;
   if (result.model) model_ = std::move(result.model);
 }

@@ -48,10 +48,11 @@ std::wstring SapOutputPath(const std::wstring& exportPath, int modelType) {
 }
 
 SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSettings& settings,
-                          const SapProgress& progress) {
+                          const SapProgress& progress, const std::filesystem::path& output) {
   progress(5, Text(kStrSapProgressReading));
   ExportContext context;
   context.run = &run;
+  context.outputFolder = output;
   if (!CreateExportContext(context)) return {};
   ExtractExportModel(context, settings.elastoPlastic);
   SapRunResult result = ConvertExportModel(context, settings, progress);

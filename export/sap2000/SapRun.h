@@ -4,6 +4,7 @@
 #include "export/sap2000/SapModel.h"
 #include "export/sap2000/SapSettings.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,9 +32,10 @@ struct SapRunResult {
 };
 
 // Converts the run's model with the settings, announcing each step: a new export model extracted
-// from the run, then ConvertExportModel.
+// from the run, then ConvertExportModel; the file goes into the SAP2000 folder of output (none:
+// of the project folder).
 SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSettings& settings,
-                          const SapProgress& progress);
+                          const SapProgress& progress, const std::filesystem::path& output = {});
 // Builds the SAP2000 model of the context's export model, checks it and writes its file.
 SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings& settings, const SapProgress& progress);
 

@@ -2,6 +2,8 @@
 // shapes, non-prismatic sections of two end sections, general sections of their properties, and
 // the refusal of a dimension of 0 or less.
 #include "export/sap2000/SapSections.h"
+
+#include "export/common/ExportText.h"
 #include "resources/StringTable.h"
 #include "resources/strings/Sap2000StringIds.h"
 #include "win/Format.h"
@@ -239,7 +241,8 @@ class SectionBuilder {
 
   std::wstring Rolled() {
     SapFrameSection s = base_;
-    s.name = section_.name;
+    // The model's shape name, as a field of the file can carry it.
+    s.name = kvq::exporter::DeckName(kvq::exporter::DeckSyntax::kS2k, section_.name);
     const Dims& d = d_;
     switch (section_.steelShapeCode) {
       case 2: SetI(s, d(2), d(3), d(4), d(1), d(5), d(6)); return AddPlain(s);
@@ -253,7 +256,7 @@ class SectionBuilder {
           SetFourDims(s, L"\"Double Channel\"", d(2), 2 * (d(3) + d(1)) + d(6), d(4), d(1));
         s.dis = d(6);
         return AddPlain(s);
-      case 6: return AddDesigner(section_.name, RolledCrossShapes(d_, base_.material));
+      case 6: return AddDesigner(s.name, RolledCrossShapes(d_, base_.material));
       default:
         // Other profiles (a rolled tee among them) are taken as the plain angle of their plates.
         BuildPlain(28, d_, prefix_, s);

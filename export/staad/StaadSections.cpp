@@ -1,5 +1,6 @@
 // The STAAD model's member properties: prismatic and tapered sections, entries of the built-in
 // Chinese steel table, and user-table sections with the tables they refer to.
+#include "export/common/ExportText.h"
 #include "export/staad/StaadModel.h"
 
 #include "resources/strings/ExportStringIds.h"
@@ -127,7 +128,8 @@ void ConvertSection(const ExportSection& s, StaadSection& section, StaadModel& m
 
 void MapRolledSectionName(StaadSection& section) {
   section.keyword = L"TABLE";
-  std::wstring name = section.name;
+  // The model's shape name, as a STAAD word can carry it.
+  std::wstring name = kvq::exporter::DeckName(kvq::exporter::DeckSyntax::kStd, section.name);
   for (wchar_t& ch : name) ch = static_cast<wchar_t>(std::towupper(ch));
   const wchar_t first = name.empty() ? L'\0' : name.front();
   if (first == L'H' && (name == L"HN450X150" || name == L"HN500X150")) {

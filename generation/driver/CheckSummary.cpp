@@ -13,6 +13,8 @@
 #include "services/ModelessMsg.h"
 #include "services/OutputSet.h"
 
+#include <string_view>
+
 namespace kvq::gen {
 
 namespace {
@@ -34,17 +36,17 @@ const kvq::core::ResetRegistration kResetReport(L"check report", kvq::core::Rese
                                                 [] { g_lastReportMissing = false; });
 
 // Says that the run's report is missing, and why, on the command line, in the box and to the host.
-void ReportNotWritten(unsigned int reasonId) {
-  g_lastReportMissing = true;
+void ReportNotWritten(const wchar_t* file, unsigned int reasonId) {
+  if (std::wstring_view(file) == std::wstring_view(kCheckReportFile)) g_lastReportMissing = true;
   CString line;
-  line.Format(LoadResString(kStrCheckReportUnwritable).GetString(), kCheckReportFile);
+  line.Format(LoadResString(kStrCheckReportUnwritable).GetString(), file);
   Announce(line);
-  kvqhost::ReportFileNotWritten(kCheckReportFile, LoadResString(reasonId).GetString());
+  kvqhost::ReportFileNotWritten(file, LoadResString(reasonId).GetString());
 }
 
 }  // namespace
 
-void ReportMissingCheckReport() { ReportNotWritten(kStrReportNotOpened); }
+void ReportMissingCheckReport(const wchar_t* file) { ReportNotWritten(file, kStrReportNotOpened); }
 
 void ReportOutputSetKept(const kvq::services::OutputSet& outputs) {
   Announce(LoadResString(kStrOutputSetKept));
@@ -70,7 +72,7 @@ bool OutputSetAnswersForLastRun() {
   kvqhost::ReportCommandFailure(line.GetString());
   return false;
 }
-void ReportCutCheckReport() { ReportNotWritten(kStrFileNotWrittenInFull); }
+void ReportCutCheckReport(const wchar_t* file) { ReportNotWritten(file, kStrFileNotWrittenInFull); }
 
 void NoteCheckReportOpened() { g_lastReportMissing = false; }
 bool LastCheckReportMissing() { return g_lastReportMissing; }

@@ -1,6 +1,8 @@
 #pragma once
 // The end of a full run's check report: the counts of its findings on the host's command line and
 // in the check-result box, or a line in the report that the check found nothing.
+#include "generation/driver/CheckReport.h"
+
 #include <string>
 
 namespace kvq::services {
@@ -18,10 +20,11 @@ namespace kvq::gen {
 void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report);
 
 // Says on the command line and in the check-result box that the report could not be written, and
-// tells the host; the report of the run is then missing (gen_check shows no older one).
-void ReportMissingCheckReport();
+// tells the host; the check report of the run is then missing (gen_check shows no older one). A
+// transfer run's report (another file) leaves the check report's state alone.
+void ReportMissingCheckReport(const wchar_t* file = kCheckReportFile);
 // The same for a report opened but not written in full (a line failed, as on a full disk).
-void ReportCutCheckReport();
+void ReportCutCheckReport(const wchar_t* file = kCheckReportFile);
 // A run opened its report; whether the last run's report is missing.
 void NoteCheckReportOpened();
 bool LastCheckReportMissing();

@@ -90,8 +90,10 @@ std::shared_ptr<const kvq::gen::RunResult> WriteAnalysisModel(const kvq::gen::Ru
   ReleaseAnalysisData();
   CreateDirectoryW(kvq::gen::kCheckReportFolder, nullptr);
 
-  KVQLogNS::FileLogHandler report(kvq::gen::kCheckReportFile, L"w, ccs=UNICODE", 0);
-  if (report.IsOpen()) kvq::gen::NoteCheckReportOpened();
+  // A transfer run writes a report of its own, so that the generation's check report stays.
+  const wchar_t* const reportFile = options.writeFiles ? kvq::gen::kCheckReportFile : kvq::gen::kTransferReportFile;
+  KVQLogNS::FileLogHandler report(reportFile, L"w, ccs=UNICODE", 0);
+  if (report.IsOpen() && options.writeFiles) kvq::gen::NoteCheckReportOpened();
   kvq::gen::ReportRegistration registration(report);
   StructModelCheck::SetCheckMode(2);
   StructModelCheck::Clear();
@@ -113,9 +115,29 @@ std::shared_ptr<const kvq::gen::RunResult> WriteAnalysisModel(const kvq::gen::Ru
   } else {
     progress->Finish();
     progress->Refresh();
-    if (!report.IsOpen()) kvq::gen::ReportMissingCheckReport();
+    if (!report.IsOpen()) kvq::gen::ReportMissingCheckReport(reportFile);
   }
-  if (report.WriteFailed()) kvq::gen::ReportCutCheckReport();
+  if (report.WriteFailed()) kvq::gen::ReportCutCheckReport(reportFile);
+  return result;
+}
+
+}  // namespace
+
+namespace {
+
+// A transfer run only leaves the model for an export: the generation's files, its check report
+// and the output stamp stay as they were. Its report goes into a file of its own, and what it
+// found is shown on the command line.
+std::shared_ptr<const kvq::gen::RunResult> RunTransfer(const kvq::gen::RunOptions& options) {
+  // What a killed run left (its report's temporary file) goes, as a generation run's start does.
+  kvq::services::RemoveLeftoverTemporaries(".");
+  std::shared_ptr<const kvq::gen::RunResult> result;
+  kvq::gen::RunFindings findings;
+  {
+    kvq::services::DesignControlRun keys;
+    result = WriteAnalysisModel(options);
+  }
+  findings.Print();
   return result;
 }
 
@@ -123,6 +145,7 @@ std::shared_ptr<const kvq::gen::RunResult> WriteAnalysisModel(const kvq::gen::Ru
 
 // The run's files are put in place together, when the run gets to its end with every file written.
 std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen::RunOptions& options) {
+  if (!options.writeFiles) return RunTransfer(options);
   kvq::services::OutputSet outputs(".", kvqhost::ModelDocument());
   std::shared_ptr<const kvq::gen::RunResult> result;
   kvq::gen::RunFindings findings;

@@ -31,7 +31,7 @@ void AddNaturalFloor(BuildingModel& model, RecordReader& r) {
 }
 
 HostSection ReadSection(RecordReader& r, std::vector<std::wstring>& shapes) {
-  shapes.push_back(r.Text("shape", L""));
+  shapes.push_back(r.DeckName("shape", "a section's shape name"));
   HostSection section;
   section.id = r.Int("id", 0);
   section.type = r.Int("type");
@@ -76,7 +76,7 @@ void AddParamList(BuildingModel& model, RecordReader& r) {
 void AddCustomMaterial(BuildingModel& model, RecordReader& r) {
   CustomMaterial material;
   material.id = r.Int("id");
-  material.name = r.Text("name", L"");
+  material.name = r.DeckName("name", "a material's name");
   material.type = r.Int("type", 0);
   material.values = r.Numbers("values");
   model.customMaterials.push_back(std::move(material));
@@ -139,16 +139,10 @@ void AddSkinLoadDef(BuildingModel& model, RecordReader& r) {
       {r.Int("kind"), r.Int("id"), r.Int("wind", 0), r.Number("value"), r.Int("direction", 0)});
 }
 
-// A load case's name goes into the analysis programs' files as a quoted string on one line: a
-// double quote or a line end in it would end the string or the line there.
-bool FitsOnOneQuotedLine(const std::wstring& name) {
-  return std::none_of(name.begin(), name.end(), [](wchar_t ch) { return ch == L'"' || ch < 0x20 || ch == 0x7F; });
-}
-
 void AddLoadCase(BuildingModel& model, RecordReader& r) {
-  LoadCaseDef loadCase{r.Int("code"), r.Text("name", L""), r.Number("coefficient", 1), r.Int("kind", 0)};
-  if (!FitsOnOneQuotedLine(loadCase.name))
-    throw ModelError(r.place().Key("name"), "a load case's name must not hold a double quote or a control character");
+  // The name goes into the analysis programs' files as a quoted string on one line.
+  LoadCaseDef loadCase{r.Int("code"), r.DeckName("name", "a load case's name"), r.Number("coefficient", 1),
+                       r.Int("kind", 0)};
   const std::vector<double> reduction = r.Numbers("reduction");
   if (!reduction.empty() && reduction.size() != 2)
     throw ModelError(r.place().Key("reduction"), "2 values are expected: f1, f2");
@@ -219,7 +213,7 @@ void AddParameterCheck(BuildingModel& model, RecordReader& r) {
 
 void AddParameterValueName(BuildingModel& model, RecordReader& r) {
   const std::int32_t value = r.Int("value");
-  std::wstring name = r.Text("name", L"");
+  std::wstring name = r.DeckName("name", "a parameter value's name");
   if (name.empty()) throw ModelError(r.place().Key("name"), "a name is expected");
   if (!model.parameterValueNames.emplace(value, std::move(name)).second)
     throw ModelError(r.place().Key("value"), "the value " + std::to_string(value) + " is named twice");

@@ -2,6 +2,7 @@
 
 #include "win/CodePage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -225,6 +226,15 @@ std::wstring RecordReader::Text(const char* key, const std::wstring& fallback) {
   if (!value) return fallback;
   if (!value->IsString()) throw ModelError(place_.Key(key), "a string is expected, found " + TypeName(*value));
   return kvq::Utf8ToWide(value->Text());
+}
+
+std::wstring RecordReader::DeckName(const char* key, const char* what) {
+  std::wstring name = Text(key, L"");
+  // A quote would end the string and a line end the line, putting the rest of the name into the
+  // file as lines of its own.
+  if (std::any_of(name.begin(), name.end(), [](wchar_t ch) { return ch == L'"' || ch < 0x20 || ch == 0x7F; }))
+    throw ModelError(place_.Key(key), std::string(what) + " must not hold a double quote or a control character");
+  return name;
 }
 
 namespace {

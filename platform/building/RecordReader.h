@@ -44,6 +44,9 @@ class RecordReader {
   float Float(const char* key, float fallback);
   bool Bool(const char* key, bool fallback);
   std::wstring Text(const char* key, const std::wstring& fallback);
+  // A name that the analysis programs' files carry as a quoted string on one line (absent: empty):
+  // one holding a double quote or a control character is refused, "<what> must not hold ...".
+  std::wstring DeckName(const char* key, const char* what);
   std::vector<std::int32_t> Ints(const char* key);  // absent: empty
   std::vector<double> Numbers(const char* key);     // absent: empty
   std::vector<float> Floats(const char* key);       // absent: empty

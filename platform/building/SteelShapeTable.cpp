@@ -60,7 +60,7 @@ std::shared_ptr<const geSteelShapeTable> ReadSteelShapeTable(std::string_view te
   ReadSideText(text, name, kSteelShapeFormat, [&](RecordReader& document) {
     document.Each("shapes", [&](RecordReader& r) {
       geSteelShape shape;
-      shape.name = r.Text("name", L"");
+      shape.name = r.DeckName("name", "a shape name");
       if (shape.name.empty()) throw ModelError(r.place().Key("name"), "a shape name is expected");
       shape.family = ReadFamily(r);
       shape.standard = r.Text("standard", L"");

@@ -237,8 +237,11 @@ TEST_F(AbaqusInterfaceDialog, TheAutomaticRunWithoutAUsableWaveReportsAnErrorAnd
   EXPECT_EQ(dialog.Model().m_nAnalysisKind, 3);
   EXPECT_EQ(dialog.Model().m_dLengthUnit, 1.0);
   EXPECT_FALSE(fs::exists(JobFolder("Explicit Elastoplasticity") / "demo_xpl.inp"));
-  const std::string report = ReadAll(root / "设计结果" / "check.out");
+  // The error goes into the report of the export's transfer run; the generation's check report is
+  // not the export's to change.
+  const std::string report = ReadAll(root / "设计结果" / "export-check.out");
   EXPECT_NE(kvq::Utf16LEToWide(report.substr(2)).find(L"没有可用的地震波"), std::wstring::npos);
+  EXPECT_FALSE(fs::exists(root / "设计结果" / "check.out"));
 }
 
 TEST_F(AbaqusInterfaceDialog, TheAutomaticRunTakesTheInstallationsWaveAndWritesKind3InNmm) {

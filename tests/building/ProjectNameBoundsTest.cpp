@@ -70,6 +70,49 @@ TEST(ProjectName, ALoadCaseNameThatWouldEndItsStringOrLineIsRefused) {
   }
 }
 
+// Section shape names, material names and the names of parameter values reach the .e2k, .s2k,
+// .mgt, .std and .tcl files as the load cases' names do: a quotation mark or a line end in one is
+// refused with its place before any export runs, and no export folder is made.
+TEST(ProjectName, AHostileSectionOrMaterialNameIsRefusedBeforeAnyDeckIsWritten) {
+  struct Case {
+    const char* list;
+    nlohmann::json record;
+    const char* place;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"beamSections",
+       {{"id", 1}, {"type", 1}, {"material", 6}, {"b", 300}, {"h", 650}, {"shape", "HN400x200\r\nMATERIAL \"EVIL\""}},
+       "/beamSections/0/shape", "a section's shape name"},
+      {"columnSections",
+       {{"id", 1}, {"type", 1}, {"material", 6}, {"b", 600}, {"h", 600}, {"shape", "600\"x600"}},
+       "/columnSections/0/shape", "a section's shape name"},
+      {"customMaterials", {{"id", 1001}, {"name", "C30\n*INCLUDE, INPUT=x.inp"}, {"type", 0}},
+       "/customMaterials/0/name", "a material's name"},
+      {"parameterValueNames", {{"value", 30202}, {"name", "7 (0.10g)\x7f"}}, "/parameterValueNames/0/name",
+       "a parameter value's name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    kvqtest::TempFolder folder;
+    nlohmann::json document = buildingtest::FixtureDocument();
+    document[c.list] = nlohmann::json::array({c.record});
+    buildingtest::WriteProject(folder, document.dump(1));
+    const std::vector<std::string> before = kvqtest::FilesUnder(folder.path());
+    std::string output;
+    EXPECT_EQ(kvqtest::RunCorehost({folder.path().string(), "staad", "perform3d", "opensees", "sap2000", "etabs",
+                                    "midas"},
+                                   output),
+              3)
+        << output;
+    EXPECT_NE(output.find(std::string("project.building.json: ") + c.place + ": " + c.what +
+                          " must not hold a double quote or a control character"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(kvqtest::FilesUnder(folder.path()), before);
+  }
+}
+
 // A side file's size is bounded before it is read: a saved parameter or property file padded with
 // zero bytes past its bound is refused, and left as it was.
 TEST(ProjectName, ASideFileBeyondItsBoundIsRefusedUnreadAndLeftAlone) {

@@ -147,4 +147,29 @@ TEST_F(ExportEntryTest, TheCommonWritersRefuseAModelTheirTablesCannotHold) {
   EXPECT_EQ(kvq::exporter::RunExportCommand(L"staad"), ExportStatus::kWritten);
 }
 
+// Every writer puts its program's folder into the output folder it is given; the project folder
+// gets nothing of it.
+TEST_F(ExportEntryTest, EveryWriterWritesIntoTheOutputFolderItIsGiven) {
+  auto store = std::make_shared<CPDataSS>();
+  store->floorCount = 2;
+  const kvq::gen::RunResult product(store, kvq::gen::RunOptions::Transfer(),
+                                    std::make_shared<const kvq::gen::RunHandoff>());
+  const std::pair<const wchar_t*, const char*> cases[] = {
+      {L"staad", "STAAD文件"}, {L"opensees", "OpenSEES文件"}, {L"perform3d", "PERFORM-3D文件"}, {L"sap2000", "SAP2000文件"},
+      {L"midas", "GEN文件"}};
+  const std::filesystem::path output = project / "elsewhere";
+  std::filesystem::create_directory(output);
+  for (const auto& [command, folder] : cases) {
+    SCOPED_TRACE(folder);
+    const kvq::exporter::ExportEntry* entry = kvq::exporter::FindExportEntry(command);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->writer, nullptr);
+    const kvq::exporter::ExportEntry writerOnly{command, entry->writer, nullptr};
+    EXPECT_EQ(kvq::exporter::RunExport(writerOnly, product, {}, output), ExportStatus::kWritten);
+    EXPECT_TRUE(std::filesystem::is_directory(output / folder));
+    EXPECT_FALSE(std::filesystem::is_empty(output / folder));
+    EXPECT_FALSE(std::filesystem::exists(project / folder));
+  }
+}
+
 }  // namespace

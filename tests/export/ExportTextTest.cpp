@@ -95,4 +95,29 @@ TEST(ExportTextFile, AFailedFileKeepsTheOldOneAndIsReported) {
   EXPECT_NE(kvqhost::FilesNotWritten()[1].file.find(L"b.s2k"), std::wstring::npos);
 }
 
+// A name from the model, as each program's file can carry it: what would end the name, the line or
+// the command there becomes "_", and a name without such characters stays as it is.
+TEST(DeckName, EachSyntaxReplacesWhatWouldEndTheNameThere) {
+  using kvq::exporter::DeckSyntax;
+  struct Case {
+    DeckSyntax syntax;
+    const wchar_t* name;
+    const wchar_t* carried;
+  };
+  const Case cases[] = {
+      {DeckSyntax::kE2k, L"HN400x200", L"HN400x200"},
+      {DeckSyntax::kE2k, L"7 (0.10g)", L"7 (0.10g)"},
+      {DeckSyntax::kE2k, L"C3\"0\r\nMATERIAL \"X", L"C3_0__MATERIAL _X"},
+      {DeckSyntax::kE2k, L"钢\x7F\t", L"钢__"},
+      {DeckSyntax::kS2k, L"HN 400x200", L"HN_400x200"},
+      {DeckSyntax::kS2k, L"a\"b,c;d", L"a_b,c;d"},
+      {DeckSyntax::kMgt, L"HN400x200, 1; x", L"HN400x200_ 1_ x"},
+      {DeckSyntax::kMgt, L"7 (0.10g)\n*SECTION", L"7 (0.10g)_*SECTION"},
+      {DeckSyntax::kStd, L"HN400X200 ;LOAD 9 -", L"HN400X200__LOAD_9__"},
+      {DeckSyntax::kStd, L"C-10", L"C-10"},
+      {DeckSyntax::kStd, L"", L""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kvq::exporter::DeckName(c.syntax, c.name), c.carried) << c.name;
+}
+
 }  // namespace

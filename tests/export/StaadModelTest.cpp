@@ -454,4 +454,14 @@ TEST(StaadModelSections, KeywordsValuesUserTablesAndSteelTableNames) {
   EXPECT_EQ(next.sections[0].name, L"TUBE-1");
 }
 
+// A steel table entry is named by the model's shape name: a blank, ";" or a "-" at its end would
+// split the TABLE line into other commands or join it to the next line.
+TEST(StaadModelSections, ARolledShapeNameCarriesNoCommandSeparator) {
+  kvq::staad::StaadSection section;
+  section.name = L"hn400x200 ;load 9 -";
+  kvq::staad::MapRolledSectionName(section);
+  EXPECT_EQ(section.keyword, L"TABLE");
+  EXPECT_EQ(section.name, L"HN400X200__LOAD_9__");
+}
+
 }  // namespace

@@ -100,7 +100,10 @@ TEST_F(GenerationTest, TheTransferRunKeepsTheModelInMemoryAndSumsNothingUp) {
 
   EXPECT_EQ(CurrentAnalysisData, &GetAnalysisData());
   EXPECT_FALSE(std::filesystem::exists(project / "demo.pmd"));
-  EXPECT_TRUE(std::filesystem::exists(project / "设计结果" / "check.out"));
+  // Its report is its own: the generation's check report and the output stamp are not its files.
+  EXPECT_TRUE(std::filesystem::exists(project / "设计结果" / "export-check.out"));
+  EXPECT_FALSE(std::filesystem::exists(project / "设计结果" / "check.out"));
+  EXPECT_FALSE(std::filesystem::exists(project / "outputs.stamp"));
   EXPECT_FALSE(Recorded(L"kvqSetModuleDataState(2000)"));
   EXPECT_TRUE(kvqhost::CommandLineLines().empty());
   EXPECT_FALSE(VornProc()->Running());
@@ -141,7 +144,8 @@ TEST_F(GenerationTest, AReportThatCannotBeWrittenIsReportedMissing) {
     kvq::gen::RunOptions options;
     options.writeFiles = fullRun;
     GenerateAnalysisModel(options);
-    EXPECT_EQ(CommandLinesWith(L"数检报告 设计结果\\check.out 无法写入"), 1) << fullRun;
+    const std::wstring report = fullRun ? L"check.out" : L"export-check.out";
+    EXPECT_EQ(CommandLinesWith(L"数检报告 设计结果\\" + report + L" 无法写入"), 1) << fullRun;
     EXPECT_EQ(CommandLinesWith(L"未发现问题"), 0) << fullRun;
     EXPECT_TRUE(GetLogManager()->Handlers().empty());
   }
