@@ -185,7 +185,6 @@ void BuildPerform3DModel(const ExportModel& source, Perform3DModel& model) {
   AddPerform3DWalls(source, model);
   AddPerform3DFrames(source, model);
   AddPerform3DMasses(source, model);
-  kvq::exporter::AddOwnSlabLoadForces(source, model.leftOut.loads);
   // The files hold no slabs and no nodal loads: a stair slab's own loads reach none of them.
   const auto noNodeHeld = [](int) { return false; };
   kvq::exporter::AddOwnSlabLeftOutForces(kvq::exporter::OwnSlabLoadsAtNodes(source, noNodeHeld).leftOut,

@@ -152,9 +152,11 @@ TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
-// With the floor loads carried to the beams and walls (the default), the elastic slab's own loads
-// are on nothing in the file: its 2 and 1.5 kN/m² over its 12 m² are told, 24 and 18 kN.
-TEST_F(S2kCheckTest, AnElasticSlabsOwnLoadsTheFileCannotHoldAreToldInKiloNewtons) {
+// With the floor loads carried to the beams and walls (the default), an elastic slab of a room hands
+// its 2 and 1.5 kN/m² to its beams through the floor-load transfer like a rigid one: the file
+// carries them there, and nothing is told as left out (telling them would have the engineer add
+// 24 and 18 kN twice).
+TEST_F(S2kCheckTest, AnElasticSlabOfARoomIsNotToldAsLeftOut) {
   kvqhost::ClearCommandLine();
   Convert([](ExportModel& m) {
     m.slabs.at(1).deadLoad = 2;
@@ -163,9 +165,7 @@ TEST_F(S2kCheckTest, AnElasticSlabsOwnLoadsTheFileCannotHoldAreToldInKiloNewtons
   std::vector<std::wstring> told;
   for (const std::wstring& line : kvqhost::CommandLineLines())
     if (line.find(L"kN") != std::wstring::npos) told.push_back(line);
-  EXPECT_EQ(told, (std::vector<std::wstring>{
-                      L"SAP2000文件未含的荷载：工况DEAD，竖向合力24.0 kN（向下为正），请另行补充。",
-                      L"SAP2000文件未含的荷载：工况LIVE，竖向合力18.0 kN（向下为正），请另行补充。"}));
+  EXPECT_TRUE(told.empty()) << told.front();
 }
 
 // The small building's file with the settings above, byte for byte. Its rows are the ones the
