@@ -148,8 +148,6 @@ struct KnownGap {
   const char* measured;
 };
 const KnownGap kKnownGaps[] = {
-    {"PERFORM3D", "frame-shear-wall", Quantity::kMass, "702.0 of 781.6 t"},
-    {"PERFORM3D", "stair-frame", Quantity::kMass, "75.7 of 107.9 t"},
     {"STAAD", "frame-2storey", Quantity::kDeadApplied, "486.0 of 586.0 kN"},
     {"SAP2000", "frame-2storey", Quantity::kDeadApplied, "486.0 of 586.0 kN"},
     {"ABAQUS", "frame-shear-wall", Quantity::kDeadApplied, "2343.2 of 2790.8 kN"},
