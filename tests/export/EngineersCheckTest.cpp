@@ -148,8 +148,6 @@ struct KnownGap {
   const char* measured;
 };
 const KnownGap kKnownGaps[] = {
-    {"STAAD", "frame-2storey", Quantity::kDeadApplied, "486.0 of 586.0 kN"},
-    {"SAP2000", "frame-2storey", Quantity::kDeadApplied, "486.0 of 586.0 kN"},
     {"ABAQUS", "frame-shear-wall", Quantity::kDeadApplied, "2343.2 of 2790.8 kN"},
     {"ABAQUS", "frame-shear-wall", Quantity::kLive, "745.0 of 986.3 kN"},
     {"ABAQUS", "stair-frame", Quantity::kDeadApplied, "144.0 of 346.0 kN"},

@@ -152,6 +152,22 @@ TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+// A load along a frame's own axis 1 counts by that axis' vertical part: a column's axial load is
+// vertical. This fixture's column runs up from joint I to joint J, and its row says 12000 N along
+// axis 1: 12000 N up, -12000 in the gravity total; its load along axis 2 is horizontal.
+TEST_F(S2kCheckTest, AColumnsAxialLoadCountsInTheGravityTotal) {
+  const fs::path file = Convert([](ExportModel& m) {
+    ExportMemberLoad axial{0, 0, 0, 1, 1, {{{1500, 12}}}};
+    ExportMemberLoad across{0, 0, 1, 1, 1, {{{1500, 7}}}};
+    m.columnSegments.at(kCheckFloor1 + 2).memberLoads = {axial, across};
+  });
+  const std::string text = kvqtest::ReadBytes(file);
+  EXPECT_NE(text.find("CoordSys=Local   Type=Force   Dir=1   DistType=RelDist   RelDist=0.500   Force=12000.000000"),
+            std::string::npos);
+  const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=-12000");
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 // With the floor loads carried to the beams and walls (the default), an elastic slab of a room hands
 // its 2 and 1.5 kN/m² to its beams through the floor-load transfer like a rigid one: the file
 // carries them there, and nothing is told as left out (telling them would have the engineer add
