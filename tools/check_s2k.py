@@ -17,10 +17,11 @@ same.
 
 It then sums the gravity loads of each load pattern, downward positive, in N: joint forces (-F3),
 frame point forces and distributed forces in the gravity direction (GLOBAL -Z or Dir=Gravity; a
-distributed piece over its share of the frame's length between its joints), and uniform area loads
+distributed piece over its share of the frame's length between its joints; along a straight
+frame's own axis 1, from joint I to joint J, by that axis' downward part), and uniform area loads
 (Dir=Gravity times the area of the joints' polygon; Local Dir=3 along the polygon's normal by the
 order of its joints); a coordinate, length or load that is no number is a problem. Frame loads
-along local axes and moments are not counted. Each --total
+along local axes 2 and 3 and moments are not counted. Each --total
 PATTERN=NEWTONS compares a pattern's sum with the expected value (within 1e-5 of it, at least
 0.01 N). Prints one line per problem, then one line per pattern with its sum, then the number of
 tables and rows; exits 1 when there is a problem, 2 on bad usage, else 0.
@@ -341,14 +342,30 @@ def frame_lengths(tables, points, problems):
     return lengths
 
 
-def downward(row):
-    """The share of a frame load's value that points down: gravity +1, global Z -1, else 0."""
+def frame_axes(tables, points):
+    """Per straight frame its local axis 1, the unit vector from joint I to joint J."""
+    axes = {}
+    for row in rows_of(tables, "CONNECTIVITY - FRAME"):
+        a, b = points.get(row.get("JointI")), points.get(row.get("JointJ"))
+        if row.get("IsCurved") == "Yes" or a is None or b is None:
+            continue
+        length = math.dist(a, b)
+        if length > 0.0:
+            axes[row["Frame"]] = tuple((q - p) / length for p, q in zip(a, b))
+    return axes
+
+
+def downward(row, axes):
+    """The share of a frame load's value that points down: gravity +1, global Z -1, along the frame's
+    own axis 1 (a column's axial load) minus that axis' Z component, else 0."""
     if row.get("Type") != "Force":
         return 0.0
     if row.get("Dir") == "Gravity":
         return 1.0
     if row.get("CoordSys") == "GLOBAL" and row.get("Dir") == "Z":
         return -1.0
+    if row.get("CoordSys") == "Local" and row.get("Dir") == "1" and row.get("Frame") in axes:
+        return -axes[row["Frame"]][2]
     return 0.0
 
 
@@ -357,6 +374,7 @@ def gravity_totals(tables, problems):
     points = joint_points(tables, problems)
     normals = area_normals(tables, points)
     lengths = frame_lengths(tables, points, problems)
+    axes = frame_axes(tables, points)
     totals = {}
 
     def add(pattern, value):
@@ -365,11 +383,11 @@ def gravity_totals(tables, problems):
     for row in rows_of(tables, "JOINT LOADS - FORCE"):
         add(row.get("LoadPat"), -number(row, "F3", problems))
     for row in rows_of(tables, "FRAME LOADS - POINT"):
-        add(row.get("LoadPat"), downward(row) * number(row, "Force", problems))
+        add(row.get("LoadPat"), downward(row, axes) * number(row, "Force", problems))
     for row in rows_of(tables, "FRAME LOADS - DISTRIBUTED"):
         span = (number(row, "RelDistB", problems) - number(row, "RelDistA", problems)) * lengths.get(row.get("Frame"), 0.0)
         mean = (number(row, "FOverLA", problems) + number(row, "FOverLB", problems)) / 2
-        add(row.get("LoadPat"), downward(row) * mean * span)
+        add(row.get("LoadPat"), downward(row, axes) * mean * span)
     for table in ("AREA LOADS - UNIFORM TO FRAME", "AREA LOADS - UNIFORM"):
         for row in rows_of(tables, table):
             normal = normals.get(row.get("Area"), (0.0, 0.0, 0.0))

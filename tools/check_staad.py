@@ -10,7 +10,8 @@ reference must resolve: the joints of member, shell and surface incidences, supp
 joint loads are defined; the members and elements of every list exist; the materials of CONSTANTS
 are defined under DEFINE MATERIAL; UPTABLE numbers name a user table; LOAD numbers are unique; the
 file ends with FINISH. For each primary load case the vertical total is printed, "LOAD n GY total"
-(kN): joint FY, and GY member loads: UNI and TRAP over their spans, CON as they are.
+(kN): joint FY, and GY member loads (and the GY part of loads along a member's own X axis): UNI
+and TRAP over their spans, CON as they are.
 With --nodes, POINTS holds one point a line, "x y z" in millimetres in the building's axes (z up):
 each must be a joint of the file at STAAD's (y, z, x) / 1000, within 1 mm.
 Prints one line per problem and exits 1 when there is one, 2 on bad usage, else 0.
@@ -303,16 +304,34 @@ def parse_member_load(line, words, model, problems):
         problems.add(line, f"a bad member load '{' '.join(words)}'")
         return
     model.ref(line, "member", [int(words[0])])
-    if model.load is None or words[2] != "GY":
+    share = vertical_share(model, int(words[0]), words[2])
+    if model.load is None or share == 0.0:
         return
     v = [float(x) for x in values]
     kind = words[1]
     if kind == "CON":
-        model.balance[model.load] += v[0]
+        model.balance[model.load] += share * v[0]
     elif kind == "UNI" and len(v) >= 3:
-        model.balance[model.load] += v[0] * (v[2] - v[1])
+        model.balance[model.load] += share * v[0] * (v[2] - v[1])
     elif kind == "TRAP" and len(v) == 4:
-        model.balance[model.load] += (v[0] + v[1]) / 2 * (v[3] - v[2])
+        model.balance[model.load] += share * (v[0] + v[1]) / 2 * (v[3] - v[2])
+
+
+def vertical_share(model, member, direction):
+    """The part of a member load that acts along GY: all of a GY load; of a load along the member's
+    own X axis (from its first joint to its second), the axis' Y component, so that a column's axial
+    load counts; none of the others. A local X load on a member whose joints are not defined yet
+    counts none (the unresolved reference is reported)."""
+    if direction == "GY":
+        return 1.0
+    if direction != "X" or member not in model.members:
+        return 0.0
+    ends = [model.joints.get(j) for j in model.members[member][:2]]
+    if None in ends:
+        return 0.0
+    axis = [b - a for a, b in zip(ends[0], ends[1])]
+    length = sum(c * c for c in axis) ** 0.5
+    return axis[1] / length if length > 0.0 else 0.0
 
 
 def check(path):

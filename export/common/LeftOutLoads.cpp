@@ -19,9 +19,7 @@ constexpr int kLeftOutPointForce = 0;
 constexpr int kLeftOutDistributedForce = 2;
 constexpr int kLeftOutDeadCase = 0;
 constexpr int kLeftOutLiveCase = 1;
-constexpr int kLeftOutFirstElasticSlabKind = 2;  // 1 rigid, 2 to 4 the elastic kinds
 constexpr double kLeftOutNewtonsPerKiloNewton = 1000.0;
-constexpr double kLeftOutSquareMmPerSquareM = 1e6;
 // A resultant smaller than this (kN) is nothing left out.
 constexpr double kLeftOutNoForce = 0.05;
 
@@ -55,30 +53,6 @@ void AddMemberLoadForces(const std::vector<ExportMemberLoad>& loads, CaseForces&
     const double force = DownwardForce(load);
     if (force != 0.0) forces[load.caseCode] += force;
   }
-}
-
-double SlabPlanArea(const ExportArea& slab, const ExportModel& model) {
-  if (slab.nodeIds.size() < 3) return 0.0;
-  double twice = 0.0;
-  for (std::size_t k = 0; k < slab.nodeIds.size(); ++k) {
-    const auto a = model.nodes.find(slab.nodeIds[k]);
-    const auto b = model.nodes.find(slab.nodeIds[(k + 1) % slab.nodeIds.size()]);
-    if (a == model.nodes.end() || b == model.nodes.end()) return 0.0;
-    twice += static_cast<double>(a->second.x) * b->second.y - static_cast<double>(b->second.x) * a->second.y;
-  }
-  return std::fabs(twice) / 2.0 / kLeftOutSquareMmPerSquareM;
-}
-
-void AddSlabLoadForces(const ExportArea& slab, const ExportModel& model, CaseForces& forces) {
-  const double area = SlabPlanArea(slab, model);
-  if (!(area > 0.0)) return;
-  if (slab.deadLoad != 0.0f) forces[kLeftOutDeadCase] += slab.deadLoad * area;
-  if (slab.liveLoad != 0.0f) forces[kLeftOutLiveCase] += slab.liveLoad * area;
-}
-
-void AddOwnSlabLoadForces(const ExportModel& model, CaseForces& forces) {
-  for (const auto& [id, slab] : model.slabs)
-    if (slab.slabValue >= kLeftOutFirstElasticSlabKind && slab.ownLoads == 0) AddSlabLoadForces(slab, model, forces);
 }
 
 void AddOwnSlabLeftOutForces(const std::array<double, 2>& leftOut, CaseForces& forces) {

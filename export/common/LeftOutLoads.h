@@ -21,13 +21,9 @@ using CaseForces = std::map<int, double>;
 double DownwardForce(const ExportMemberLoad& load);
 // Adds the downward forces of the loads to their cases.
 void AddMemberLoadForces(const std::vector<ExportMemberLoad>& loads, CaseForces& forces);
-// Adds a slab's uniform dead (case 0) and live (case 1) loads (kN/m²) over its plan area, from its
-// boundary nodes in the export model.
-void AddSlabLoadForces(const ExportArea& slab, const ExportModel& model, CaseForces& forces);
-// Adds the loads of the elastic slabs: a rigid slab's loads reach its beams and walls through the
-// floor-load transfer and are counted there, and a stair slab's own loads (ownLoads) go to its
-// nodes (OwnSlabLoadsAtNodes), which counts what it cannot place.
-void AddOwnSlabLoadForces(const ExportModel& model, CaseForces& forces);
+// A slab of a room, rigid or elastic, hands its loads to its beams and walls through the floor-load
+// transfer, and the members carry them in every program's files: only a stair slab's own loads
+// (ownLoads) may stay out, and OwnSlabLoadsAtNodes counts what it cannot place.
 // Adds the dead (case 0) and live (case 1) loads (kN, downward positive) of the stair slabs whose
 // own loads no node the program holds could take (OwnSlabNodalLoads::leftOut).
 void AddOwnSlabLeftOutForces(const std::array<double, 2>& leftOut, CaseForces& forces);
@@ -35,9 +31,6 @@ void AddOwnSlabLeftOutForces(const std::array<double, 2>& leftOut, CaseForces& f
 // those of every node's loads.
 void AddNodalLoadForce(const ExportNodalLoad& load, CaseForces& forces);
 void AddNodalLoadForces(const ExportModel& model, CaseForces& forces);
-// The plan area (m²) of a slab's boundary; 0 when a node is missing or the boundary has fewer than
-// three nodes.
-double SlabPlanArea(const ExportArea& slab, const ExportModel& model);
 
 // Tells each case whose force is not 0 on the command line (and in the log), with the program's name.
 void TellLeftOutLoads(const CaseForces& forces, const ExportModel& model, const std::wstring& program);

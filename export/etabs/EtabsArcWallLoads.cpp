@@ -28,7 +28,7 @@ ArcTopLoads CollectArcTopLoads(const EtabsModel& model, const CPDataSS& store, c
     const auto line = store.gridLines.find(lineId);
     if (line == store.gridLines.end()) continue;
     for (const auto& [code, load] : list) {
-      if (load == nullptr || load->direction != 2 || IsLeftOutByOptions(model.options, *load)) continue;
+      if (load == nullptr || load->direction != 2 || IsLeftOutByOptions(model.options, load->origin)) continue;
       const std::wstring name = LoadCaseName(code);
       if (name.empty()) continue;
       if (load->distribution == kvq::model::kConcentratedForce) {

@@ -3,6 +3,7 @@
 #include "export/etabs/EtabsMemberLoads.h"
 
 #include "export/etabs/EtabsLoadNames.h"
+#include "export/etabs/EtabsWallLoads.h"
 #include "model/CPLoad.h"
 
 #include <algorithm>
@@ -80,8 +81,7 @@ void ConvertMemberLoads(const EtabsModel& model, int kind, const kvq::model::Lin
   const bool column = kind == kColumn;
   for (const auto& [loadCase, load] : loads) {
     if (load == nullptr) continue;
-    if (load->origin == kvq::model::kLoadSelfWeight && model.options.massSource == 1) continue;
-    if (load->origin == kvq::model::kLoadSlabOnSolidNodes && model.options.floorLoadMode == 1) continue;
+    if (IsLeftOutByOptions(model.options, load->origin)) continue;
     EtabsLineLoad record;
     record.caseName = LoadCaseName(loadCase);
     if (record.caseName.empty()) continue;

@@ -7,6 +7,7 @@
 #include "export/common/CoordinateRounding.h"
 #include "export/etabs/EtabsLoadNames.h"
 #include "export/etabs/EtabsReading.h"
+#include "export/etabs/EtabsWallLoads.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "services/CrossProduct.h"
@@ -81,8 +82,7 @@ int Diaphragm(const CPJD& node, int modelType) {
 void AddNodalLoads(const EtabsModel& model, const CPJD& node, NodeRec& rec) {
   for (const auto& [code, load] : node.loads) {
     if (load == nullptr) continue;
-    if (load->origin == kvq::model::kLoadSelfWeight && model.options.massSource == 1) continue;
-    if (load->origin == kvq::model::kLoadSlabOnSolidNodes && model.options.floorLoadMode == 1) continue;
+    if (IsLeftOutByOptions(model.options, load->origin)) continue;
     const std::wstring name = LoadCaseName(code);
     if (name.empty()) continue;
     const ComponentLoads components = NodalLoadComponents(code, load->components);

@@ -5,6 +5,7 @@
 #include "export/etabs/EtabsLineObjects.h"
 #include "export/etabs/EtabsLoadNames.h"
 #include "export/etabs/EtabsReading.h"
+#include "export/common/StoredLoadChoice.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/CPLoad.h"
@@ -138,9 +139,8 @@ void AddNodeLoads(EtabsModel& model, int node, const std::wstring& name, int cod
 
 }  // namespace
 
-bool IsLeftOutByOptions(const EtabsOptions& options, const CPLoadLn& load) {
-  return (load.origin == kvq::model::kLoadSelfWeight && options.massSource == 1) ||
-         (load.origin == kvq::model::kLoadSlabOnSolidNodes && options.floorLoadMode == 1);
+bool IsLeftOutByOptions(const EtabsOptions& options, int origin) {
+  return !kvq::exporter::TakesStoredLoad({options.massSource == 1, options.floorLoadMode == 1}, origin);
 }
 
 float WallLoadPlace(const CPDataSS& store, const CPWA& wall, const CPWG& line, float position) {
@@ -169,7 +169,7 @@ void AttachWallLoads(EtabsModel& model, const CPDataSS& store, const CPWA& wall,
     const auto grid = store.gridLines.find(lineId);
     if (grid == store.gridLines.end()) continue;
     for (const auto& [code, load] : list) {
-      if (load == nullptr || IsLeftOutByOptions(model.options, *load) || load->direction != kGravity) continue;
+      if (load == nullptr || IsLeftOutByOptions(model.options, load->origin) || load->direction != kGravity) continue;
       const std::wstring name = LoadCaseName(code);
       if (name.empty()) continue;
       if (load->distribution == kvq::model::kConcentratedForce && load->UsedPoints() >= 1) {
@@ -222,7 +222,7 @@ void WallNodalLoads(EtabsModel& model, const CPDataSS&, const CPWA& wall) {
   for (const auto& [lineId, list] : wall.lineLoads) {
     for (const auto& [code, load] : list) {
       // Moments and loads that do not act downwards have no fixed-end forces of the vertical top edge.
-      if (load == nullptr || IsLeftOutByOptions(model.options, *load) || IsMoment(*load) ||
+      if (load == nullptr || IsLeftOutByOptions(model.options, load->origin) || IsMoment(*load) ||
           load->direction != kGravity)
         continue;
       const std::wstring name = LoadCaseName(code);

@@ -11,9 +11,10 @@ class CPWG;
 
 namespace kvq::etabs {
 
-// Whether the options leave a wall load out: self weight when ETABS computes the masses, slab loads
-// moved onto nodes when the floor loads stay on the slabs.
-bool IsLeftOutByOptions(const EtabsOptions& options, const CPLoadLn& load);
+// Whether the options leave a stored load of this origin out of the file (the exporters' common
+// choice): self weight when ETABS computes the masses, loads the floor-load transfer handed on when
+// the floor loads stay on the slabs.
+bool IsLeftOutByOptions(const EtabsOptions& options, int origin);
 // The place of a concentrated load along the wall from its first bottom corner, mm: its grid line's
 // start from there, plus the load's distance along the line where the line runs away from that
 // corner, less it where it runs towards it.

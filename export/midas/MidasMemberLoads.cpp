@@ -2,6 +2,7 @@
 // four (relative distance, value) pairs.
 #include "export/midas/MidasMembers.h"
 #include "export/midas/MidasSectionShapes.h"
+#include "export/midas/MidasStoredLoads.h"
 #include "model/CPLoad.h"
 
 #include <cmath>
@@ -44,9 +45,8 @@ float RelativeDistance(float position, float length) {
 }
 
 bool Skipped(const MidasLine& line, const CPLoadLn& load, const MidasOptions& options) {
-  if (load.origin == kvq::model::kLoadSelfWeight) return true;
-  if (line.kind == static_cast<int>(MidasMemberWord::kBrace) && options.massFromLoads == 1) return true;
-  return options.floorLoadMode == 1 && load.origin == kvq::model::kLoadSlabOnSolidNodes;
+  if (!MidasTakesStoredLoad(options, load.origin)) return true;
+  return line.kind == static_cast<int>(MidasMemberWord::kBrace) && options.massFromLoads == 1;
 }
 
 // Several points one after another at equal distances are pulled apart.

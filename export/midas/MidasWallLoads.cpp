@@ -1,6 +1,7 @@
 // What every wall conversion shares: the wall's thickness record, the loads on its top edge, and
 // whether its mesh carries face loads.
 #include "export/common/ExportText.h"
+#include "export/midas/MidasStoredLoads.h"
 #include "export/midas/MidasWalls.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
@@ -60,8 +61,7 @@ void CollectWallTopLoads(MidasBuildContext&, const CPDataSS& store, MidasModel& 
     const CPWG* line = store.FindGridLine(id);
     if (loads == wall.lineLoads.end() || line == nullptr) continue;
     for (const auto& [loadCase, load] : loads->second) {
-      if (load == nullptr || load->origin == kvq::model::kLoadSelfWeight || load->direction != kGravity) continue;
-      if (model.options.floorLoadMode == 1 && load->origin == kvq::model::kLoadSlabOnSolidNodes) continue;
+      if (load == nullptr || !MidasTakesStoredLoad(model.options, load->origin) || load->direction != kGravity) continue;
       if (load->distribution == kvq::model::kConcentratedForce && load->UsedPoints() >= 1) {
         if (!addPointLoads) continue;
         // The distance from the wall's start: a line that starts at the wall's far end runs back.

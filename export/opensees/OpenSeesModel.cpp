@@ -107,7 +107,6 @@ void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model) {
 
 void AddOpenSeesAreaLoadsLeftOut(const ExportModel& exportModel, OpenSeesModel& model) {
   for (const auto& [id, wall] : exportModel.walls) AddMemberLoadForces(wall.memberLoads, model.leftOutLoads);
-  AddOwnSlabLoadForces(exportModel, model.leftOutLoads);
 }
 
 void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {

@@ -9,6 +9,7 @@
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -32,6 +33,15 @@ Perform3DPoint CornerPoint(const ExportArea& area, std::size_t k) {
 }
 
 Perform3DPoint NodePoint(const kvq::exporter::ExportNode& node) { return {node.x, node.y, node.z}; }
+
+// A mass line at the node with its three masses.
+void AddNodeMassPoint(Perform3DModel& model, int id, const kvq::exporter::ExportNode& node) {
+  Perform3DMass mass;
+  mass.at = NodePoint(node);
+  for (std::size_t k = 0; k < mass.masses.size() && k < node.masses.size(); ++k) mass.masses[k] = node.masses[k];
+  model.massPoints.emplace(id, mass);
+  AddPerform3DPoint(model, mass.at);
+}
 
 bool Within1mm(const Perform3DPoint& a, const Perform3DPoint& b) {
   return kvq::exporter::CoordDistance(a.x, a.y, a.z, b.x, b.y, b.z) < 1;
@@ -157,12 +167,8 @@ void AddPerform3DMasses(const ExportModel& source, Perform3DModel& model) {
   std::map<std::pair<int, int>, int> storeyCentres;  // (floor, tower) → the centre's node id
   for (const auto& [id, node] : source.nodes) {
     if (node.forcedMaster != kStoreyMassCentre) continue;
-    Perform3DMass mass;
-    mass.at = NodePoint(node);
-    for (std::size_t k = 0; k < mass.masses.size() && k < node.masses.size(); ++k) mass.masses[k] = node.masses[k];
-    model.massPoints.emplace(id, mass);
+    AddNodeMassPoint(model, id, node);
     storeyCentres.try_emplace({node.floor, node.tower}, id);
-    AddPerform3DPoint(model, mass.at);
   }
   // The rotational value of a storey's centre: the sum of the first mass of the storey's grouped
   // nodes times their plan distance from it (not squared).
@@ -173,6 +179,13 @@ void AddPerform3DMasses(const ExportModel& source, Perform3DModel& model) {
     const auto master = model.massPoints.find(centre->second);
     const double distance = std::hypot(double{node.x} - master->second.at.x, double{node.y} - master->second.at.y);
     master->second.rotational += (node.masses.empty() ? 0.0 : node.masses[0]) * distance;
+  }
+  // A node on no rigid floor (a stair's landing, a node of an elastic slab inside it) belongs to no
+  // storey centre: its mass is a line of its own, or it would reach no file.
+  for (const auto& [id, node] : source.nodes) {
+    if (node.forcedMaster != 0 || std::all_of(node.masses.begin(), node.masses.end(), [](float m) { return m == 0; }))
+      continue;
+    AddNodeMassPoint(model, id, node);
   }
   for (const auto& [id, node] : source.nodes)
     for (const auto& load : node.loads)
@@ -187,7 +200,6 @@ void BuildPerform3DModel(const ExportModel& source, Perform3DModel& model) {
   AddPerform3DWalls(source, model);
   AddPerform3DFrames(source, model);
   AddPerform3DMasses(source, model);
-  kvq::exporter::AddOwnSlabLoadForces(source, model.leftOut.loads);
   // The files hold no slabs and no nodal loads: a stair slab's own loads reach none of them.
   const auto noNodeHeld = [](int) { return false; };
   kvq::exporter::AddOwnSlabLeftOutForces(kvq::exporter::OwnSlabLoadsAtNodes(source, noNodeHeld).leftOut,

@@ -1,5 +1,6 @@
 // Loads, temperatures and stiffness modifiers of one area of the SAP2000 model.
 #include "export/sap2000/SapAreas.h"
+#include "export/sap2000/SapStoredLoads.h"
 #include "resources/strings/Sap2000StringIds.h"
 #include "services/ProblemReport.h"
 
@@ -15,8 +16,7 @@ constexpr double kUnitFactor = 1e-6;
 bool TakenAsAreaLoad(const ExportMemberLoad& load, const SapExportSettings& settings) {
   const int code = load.caseCode;
   if (!(code < 6 || code == 8 || code == 9)) return false;
-  if (load.loadType == 2 && settings.massSource == 1) return false;
-  return !(load.loadType == 0 && settings.floorLoadMode == 1);
+  return TakenBySap(settings, load);
 }
 
 }  // namespace

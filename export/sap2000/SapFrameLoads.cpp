@@ -2,6 +2,7 @@
 // distributed loads, in N and N·mm.
 #include "export/sap2000/SapFrames.h"
 #include "export/sap2000/SapSections.h"
+#include "export/sap2000/SapStoredLoads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,7 @@ float Written(float value) { return std::fabs(value) < kSmallestValue ? 0.0f : v
 
 bool Exported(const ExportMemberLoad& load, const SapExportSettings& settings) {
   if (load.caseCode == 6 || load.caseCode == 7 || (load.caseCode >= 10 && load.caseCode <= 9999)) return false;
-  if (load.loadType == 2 && settings.massSource == 1) return false;
-  if (load.loadType == 0 && settings.floorLoadMode == 1) return false;
-  return true;
+  return TakenBySap(settings, load);
 }
 
 // Coordinate system and direction of a direction code: the local axes 0 to 2, gravity 4, and the

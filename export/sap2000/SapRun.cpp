@@ -3,7 +3,6 @@
 
 #include "export/common/Export.h"
 #include "export/common/ExportFiles.h"
-#include "export/common/LeftOutLoads.h"
 #include "export/sap2000/SapSteps.h"
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
@@ -66,13 +65,6 @@ SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings&
   result.model = std::make_unique<SapModel>();
   result.model->settings = settings;
   BuildSapModel(*context.model, *result.model, progress);
-  // With the floor loads carried to the beams and walls, the elastic slabs' own loads are on no
-  // member and no area of the file: told per load case in kN.
-  if (settings.floorLoadMode == 0) {
-    kvq::exporter::CaseForces slabLoads;
-    kvq::exporter::AddOwnSlabLoadForces(*context.model, slabLoads);
-    kvq::exporter::TellLeftOutLoads(slabLoads, *context.model, L"SAP2000");
-  }
   if (!CheckSapModel(*result.model)) {
     progress(0, L"");
     result.status = SapRunStatus::kRefused;

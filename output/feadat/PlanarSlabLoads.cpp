@@ -28,6 +28,10 @@ struct PlanarSlabLoads::Slab {
   const std::vector<int>* elements = nullptr;
   bool hasRoom = false;
   kvq::model::RoomLoadSet room;  // 0 without a room
+  // The slab's own pressures added to its room's loads: a mid slab's restate its record's loads,
+  // which room already holds, and are not added again.
+  float extraDead = 0.0f;
+  float extraLive = 0.0f;
   double areaFactor = 1.0;
   double selfWeight = 0.0;  // per area of the mesh; 0 when the host does not count it
   std::map<int, std::vector<float>> spread;
@@ -45,8 +49,8 @@ struct PlanarSlabLoads::Slab {
   // The pressure that loads every element of the slab in a case.
   double Uniform(int loadCase) const {
     switch (loadCase) {
-      case kDeadCase: return (room.dead + slab->deadPressure) * areaFactor + selfWeight;
-      case kLiveCase: return (room.live + slab->livePressure) * areaFactor;
+      case kDeadCase: return (room.dead + extraDead) * areaFactor + selfWeight;
+      case kLiveCase: return (room.live + extraLive) * areaFactor;
       case kAirDefenceCase: return room.airDefence * areaFactor;
       default: break;
     }
@@ -75,6 +79,10 @@ PlanarSlabLoads::PlanarSlabLoads(kvq::output::FeaWriter& pipeline) {
     CollectSlabLineAndPointLoads(store, slab, entry.spread);
     const int room = slab.numberOnFloor;
     entry.hasRoom = room > 0;
+    if (room <= host.RoomCount(slab.floor)) {
+      entry.extraDead = slab.deadPressure;
+      entry.extraLive = slab.livePressure;
+    }
     if (entry.hasRoom) {
       entry.room = SlabRoomLoads(slab);
       entry.areaFactor = RoomAreaFactor(slab);

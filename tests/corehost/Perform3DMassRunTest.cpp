@@ -1,6 +1,7 @@
 // The engineer's check of the PERFORM-3D masses: on the example with a shear wall, the masses of
 // JdMass.txt total the storeys' mass of the same building's fea.dat once (its storey mass centres,
-// kind T=4), not twice (the mass-group centres, T=2, hold the same masses again).
+// kind T=4), not twice (the mass-group centres, T=2, hold the same masses again), and the masses of
+// the nodes on no rigid floor (kind T=0: the stair's landings and flights), which no centre holds.
 #include "Corehost.h"
 #include "TempFolder.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // The sum of the first mass (t) of fea.dat's node records of a kind.
 double FeaMassOfKind(const std::string& feaDat, int kind) {
-  const std::regex record(R"( M=([-0-9.eE+]+),[^\n]* T=(-?[0-9]+) )");
+  const std::regex record(R"(\tC=\S+ NM=\S+ VM=\S+ FM=\S+ M=([-0-9.eE+]+),[^\n]* T=(-?[0-9]+) )");
   double total = 0;
   for (auto it = std::sregex_iterator(feaDat.begin(), feaDat.end(), record); it != std::sregex_iterator(); ++it)
     if (std::stoi((*it)[2].str()) == kind) total += std::stod((*it)[1].str());
@@ -45,11 +46,14 @@ TEST(Perform3DMassRun, JdMassTotalsTheStoreysMassOfFeaDatOnce) {
   kvqtest::CopyExample("frame-shear-wall", project.path());
   std::string output;
   ASSERT_EQ(kvqtest::RunCorehost({project.path().string(), "gendata", "perform3d"}, output), 0) << output;
-  const double storeys = FeaMassOfKind(kvqtest::ReadBytes(project / "fea.dat"), 4);
+  const std::string feaDat = kvqtest::ReadBytes(project / "fea.dat");
+  const double storeys = FeaMassOfKind(feaDat, 4);
+  const double free = FeaMassOfKind(feaDat, 0);
   ASSERT_GT(storeys, 0.0);
+  ASSERT_GT(free, 0.0);
   const double written =
       JdMassTotal(kvqtest::ReadBytes(project / "PERFORM-3D\xE6\x96\x87\xE4\xBB\xB6" / "Masses" / "JdMass.txt"));
-  EXPECT_NEAR(written, storeys, 0.01 * storeys);
+  EXPECT_NEAR(written, storeys + free, 0.01 * storeys);
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST(E2kLoadTotals, SameLoadsInStoreAndFileTotalTheSame) {
   fixture.AddUniformLoad(fixture.AddBeamElement(kFloor1 + 1, kFloor1 + 1, kFloor1 + 3).lineLoads, 1, -5,
                          kvq::model::kLoadFromHost);
   fixture.AddSlab(kFloor1 + 21, {kFloor1 + 1, kFloor1 + 3, kFloor1 + 4, kFloor1 + 5}, 3, 0);
+  fixture.Store().slabs.Find(kFloor1 + 21)->numberOnFloor = 1;  // the slab of the floor's room 1
   fixture.AddNodalLoad(kFloor1 + 4, 1, -12.5, kvq::model::kLoadFromHost);
   const E2kFile file = ReadE2k(MgtBytes(kClean92));
   std::vector<std::string> notTotalled;
@@ -140,6 +141,7 @@ TEST(E2kLoadTotals, EtabsFiltersDecideWhichStoreLoadsCount) {
     fixture.AddUniformLoad(fixture.AddBeamElement(kFloor1 + 1, kFloor1 + 1, kFloor1 + 3).lineLoads, 1, -5,
                            kvq::model::kLoadFromHost);
     fixture.AddSlab(kFloor1 + 21, {kFloor1 + 1, kFloor1 + 3, kFloor1 + 4, kFloor1 + 5}, 3, 0);
+    fixture.Store().slabs.Find(kFloor1 + 21)->numberOnFloor = 1;  // the slab of the floor's room 1
     fixture.AddNodalLoad(kFloor1 + 4, 1, -12.5, kvq::model::kLoadFromHost);
     fixture.AddNodalLoad(1, 1, -100, kvq::model::kLoadFromHost);
     fixture.AddNodalLoad(kFloor1 + 2, 1, -2, kvq::model::kLoadSelfWeight);

@@ -10,6 +10,9 @@
 #include "MgtReader.h"
 #include "Python.h"
 #include "TempFolder.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ExportStringIds.h"
+#include "win/CodePage.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -28,7 +31,56 @@ struct ProgramTotals {
   std::optional<double> mass;               // t, when the files carry the masses
   std::string failure;                      // the checker's output when it found a problem in the files
   std::string notes;                        // loads the reader did not total
+  // What the export's report file says it left out: "dead", "live" (kN, downward positive) and
+  // "mass" (t); empty without a report file.
+  std::map<std::string, double> told;
 };
+
+// A message of the string table as a pattern: each %s matches a text, each number format a number.
+inline std::wregex MessagePattern(unsigned int id) {
+  const std::wstring format = LoadResString(id).GetString();
+  std::wstring pattern;
+  for (std::size_t k = 0; k < format.size(); ++k) {
+    if (format[k] == L'%' && k + 1 < format.size()) {
+      const std::size_t end = format.find_first_of(L"sdfg", k + 1);
+      if (end == std::wstring::npos) break;
+      pattern += format[end] == L's' ? L"(.+?)" : L"([-+0-9.eE]+)";
+      k = end;
+      continue;
+    }
+    if (std::wstring(L"\\^$.|?*+()[]{}").find(format[k]) != std::wstring::npos) pattern += L'\\';
+    pattern += format[k];
+  }
+  return std::wregex(pattern);
+}
+
+// Reads an export's report of what it left out into totals.told: one line per load case (DEAD and
+// LIVE are totalled, a user case is noted) or the line saying nothing was left out. A line of
+// neither kind is a failure: the report must be complete to be judged.
+inline void ReadToldLeftOut(const fs::path& reportFile, ProgramTotals& totals) {
+  if (!fs::exists(reportFile)) return;
+  const std::optional<std::wstring> text = kvq::CodePageToWideString(kvqtest::ReadBytes(reportFile), 936);
+  if (!text) {
+    totals.failure += "the report " + reportFile.string() + " is not in the export's code page\n";
+    return;
+  }
+  const std::wregex leftOut = MessagePattern(kStrExportLoadLeftOut);
+  const std::wregex nothing = MessagePattern(kStrExportNoLoadLeftOut);
+  std::wistringstream lines(*text);
+  for (std::wstring line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    std::wsmatch m;
+    if (line.empty() || std::regex_match(line, nothing)) continue;
+    if (!std::regex_match(line, m, leftOut)) {
+      totals.failure += "a line of the report " + reportFile.string() + " says no load case and amount\n";
+      continue;
+    }
+    const double force = std::stod(m[3].str());
+    if (m[2] == L"DEAD") totals.told["dead"] += force;
+    else if (m[2] == L"LIVE") totals.told["live"] += force;
+    else totals.notes += "told as left out, a user case: " + std::to_string(force) + " kN\n";
+  }
+}
 
 // The totals of files the export did not write.
 inline ProgramTotals Missing(const fs::path& file) {
@@ -42,8 +94,8 @@ inline std::string CheckerLine(const std::string& program, const fs::path& file,
   return kvqtest::Python3() + " '" + checker.string() + "' '" + file.string() + "'" + arguments + " 2>&1";
 }
 
-// OpenSees: the checking interpreter's pattern sums (N, z up; pattern 1 dead, 2 live) and the x
-// masses of the script's mass lines (t).
+// OpenSees: the checking interpreter's pattern sums (N, z up; pattern 1 dead, 2 live), the x
+// masses of the script's mass lines (t) and the report of what the script leaves out.
 inline ProgramTotals OpenSeesTotals(const fs::path& script) {
   ProgramTotals totals;
   if (!fs::exists(script)) return Missing(script);
@@ -67,11 +119,12 @@ inline ProgramTotals OpenSeesTotals(const fs::path& script) {
     if (std::sscanf(line.c_str(), "mass %d %lf", &node, &mx) == 2 && mx > 1e-5) mass += mx;
   }
   totals.mass = mass;
+  ReadToldLeftOut(script.parent_path() / "未导出荷载.txt", totals);
   return totals;
 }
 
 // PERFORM-3D: the checker's sums of the nodal-load files (FZ, N, z up) and of the mass file (t ×
-// 1000).
+// 1000), and the report of what the files leave out.
 inline ProgramTotals Perform3DTotals(const fs::path& folder) {
   ProgramTotals totals;
   const kvqtest::CommandRun run = kvqtest::RunCommandLine(CheckerLine("check_perform3d.py", folder));
@@ -87,6 +140,7 @@ inline ProgramTotals Perform3DTotals(const fs::path& folder) {
     if (word == "JdLiveLoad" && sums.size() >= 3) totals.downward["live"] = -sums[2] / 1000.0;
     if (word == "JdMass" && !sums.empty()) totals.mass = sums[0] / 1000.0;
   }
+  ReadToldLeftOut(folder / "未导出荷载.txt", totals);
   return totals;
 }
 

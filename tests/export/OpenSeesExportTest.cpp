@@ -168,9 +168,9 @@ TEST_F(OpenSeesExport, WallsAndSlabsLeftOutAreToldWithTheirCounts) {
 }
 
 // A small model of what the script cannot hold, by hand: a wall with -10 kN/m over 6000 mm (60 kN
-// down) and a live point of -5 kN; an elastic slab of 6 × 4 m with 2 and 1.5 kN/m² (48 and 36 kN);
-// a rigid slab whose loads its beams carry (not counted); and a node's -7000 N in the user case
-// 10001 "雪", which has no pattern in the script.
+// down) and a live point of -5 kN; and a node's -7000 N in the user case 10001 "雪", which has no
+// pattern in the script. Two slabs of rooms, one elastic and one rigid, of 6 × 4 m with 2 and
+// 1.5 kN/m² are not counted: the floor-load transfer hands their loads to the beams around them.
 kvq::exporter::ExportModel ModelWithLoadsLeftOut() {
   using namespace kvq::exporter;
   ExportModel model;
@@ -202,8 +202,8 @@ TEST_F(OpenSeesExport, WhatTheScriptCannotHoldIsToldPerCaseInKiloNewtonsAndWritt
   kvqhost::ClearCommandLine();
   ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
   const std::vector<std::wstring> expected{
-      L"OpenSEES文件未含的荷载：工况DEAD，竖向合力108.0 kN（向下为正），请另行补充。",
-      L"OpenSEES文件未含的荷载：工况LIVE，竖向合力41.0 kN（向下为正），请另行补充。",
+      L"OpenSEES文件未含的荷载：工况DEAD，竖向合力60.0 kN（向下为正），请另行补充。",
+      L"OpenSEES文件未含的荷载：工况LIVE，竖向合力5.0 kN（向下为正），请另行补充。",
       L"OpenSEES文件未含的荷载：工况雪，竖向合力7.0 kN（向下为正），请另行补充。"};
   std::vector<std::wstring> told;
   for (const std::wstring& line : kvqhost::CommandLineLines())

@@ -242,7 +242,8 @@ TEST(Perform3DFrames, GroupsByKindGradeAndSectionWithArcsByChordsAndLoadsAtTheEn
 }
 
 // Each storey's mass once: its floor and tower's mass centre (-2) carries it; the centre of its
-// mass group (-1), which holds the same masses again, writes no line.
+// mass group (-1), which holds the same masses again, writes no line. A node on no rigid floor
+// carries its own mass.
 TEST(Perform3DMasses, StoreyCentresCarryTheirMassesOnceAndTheirNodesMassTimesDistance) {
   ExportModel source;
   AddNode(source, 10, 0, 0, 3000);
@@ -267,16 +268,24 @@ TEST(Perform3DMasses, StoreyCentresCarryTheirMassesOnceAndTheirNodesMassTimesDis
   source.nodes[20].floor = 2;
   source.nodes[20].masses = {0.25f, 0.25f, 0};
   source.nodes[20].loads.push_back({kWind, 0, {5, 0, 0, 0, 0, 0}});
+  AddNode(source, 30, 1500, 800, 4500);  // a stair landing's node on no rigid floor: its own line
+  source.nodes[30].floor = 1;
+  source.nodes[30].masses = {0.75f, 0.75f, 0.5f};
+  AddNode(source, 31, 1500, 2000, 4500);  // on no rigid floor and weightless: no line
+  source.nodes[31].floor = 1;
 
   Perform3DModel model;
   AddPerform3DMasses(source, model);
-  ASSERT_EQ(model.massPoints.size(), 2u);
+  ASSERT_EQ(model.massPoints.size(), 3u);
   const Perform3DMass& master = model.massPoints.at(10);
   EXPECT_EQ(master.at, (Perform3DPoint{0, 0, 3000}));
   EXPECT_EQ(master.masses, (std::array<float, 3>{2, 2, 0}));
   EXPECT_DOUBLE_EQ(master.rotational, 8500);
   EXPECT_EQ(model.massPoints.at(20).rotational, 0);
-  EXPECT_EQ(model.nodePoints, (std::vector<Perform3DPoint>{{0, 0, 3000}, {0, 0, 6000}}));
+  EXPECT_EQ(model.massPoints.at(30).at, (Perform3DPoint{1500, 800, 4500}));
+  EXPECT_EQ(model.massPoints.at(30).masses, (std::array<float, 3>{0.75f, 0.75f, 0.5f}));
+  EXPECT_EQ(model.massPoints.at(30).rotational, 0);
+  EXPECT_EQ(model.nodePoints, (std::vector<Perform3DPoint>{{0, 0, 3000}, {0, 0, 6000}, {1500, 800, 4500}}));
 
   // Node 12's dead load cannot be written; node 20's wind load would not be either way.
   EXPECT_EQ(model.leftOut.nodesWithLoads, 1);

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -179,6 +180,29 @@ TEST_F(StaadExport, TheCheckerCatchesWhatABrokenFileGetsWrong) {
     EXPECT_EQ(check.status, 1) << check.output;
     EXPECT_NE(check.output.find(c.problem), std::string::npos) << check.output;
   }
+}
+
+// A load along a member's own X axis (from its first joint to its second) counts by that axis' GY
+// part: a column's axial load is vertical. On the golden file's dead case (-40 kN by hand, above):
+// column 3 runs up from joint 5 to joint 1, so 50 kN along X is 50 up and -4 kN/m over its 3 m is
+// 12 down; member 4 from joint 6 to joint 7 rises 3 m over its 6.708 m, so 10 kN along X is 4.472
+// up; a load along a column's own Z is horizontal.
+TEST_F(StaadExport, TheCheckerCountsTheVerticalPartOfLoadsAlongAMembersAxis) {
+  const std::string good = kvqtest::ReadBytes(fs::path(KVQ_FIXTURES_DIR) / "staad" / "demo.std");
+  const std::string deadLoads = "LOAD 1 LOADTYPE Dead TITLE DeadLOAD\r\n";
+  const std::size_t dead = good.find(deadLoads);
+  ASSERT_NE(dead, std::string::npos);
+  const std::size_t memberLoads = good.find(" MEMBER LOAD\r\n", dead);
+  ASSERT_NE(memberLoads, std::string::npos);
+  std::string axial = good;
+  axial.insert(memberLoads + std::string(" MEMBER LOAD\r\n").size(),
+               "3 CON X 50.000000 1.000000 \r\n3 UNI X -4.000000 0.000000 3.000000 \r\n"
+               "3 CON Z 7.000000 1.000000 \r\n4 CON X 10.000000 1.000000 \r\n");
+  kvqtest::WriteBytes("axial.std", axial);
+  const StaadCheck check = RunStaadChecker("axial.std");
+  EXPECT_EQ(check.status, 0) << check.output;
+  ASSERT_EQ(check.verticalTotals.count(1), 1u) << check.output;
+  EXPECT_NEAR(check.verticalTotals.at(1), -40 + 50 - 12 + 10 * 3 / std::sqrt(45.0), 1e-5) << check.output;
 }
 
 TEST_F(StaadExport, AFileThatCannotBeWrittenKeepsNoSuccessAndSaysSo) {

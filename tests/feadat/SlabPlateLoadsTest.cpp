@@ -274,21 +274,29 @@ TEST_F(SlabLoadsTest, APlanarSlabWithoutARoomCarriesItsOwnLoads) {
 
 namespace {
 
+// The floor loader copies a mid slab's record loads into the slab's own pressures: the record's 3 and
+// 4 kN/m² are carried once, as with the pressures left 0, not twice.
 TEST_F(SlabLoadsTest, AMidSlabCarriesItsHostLoadsWholeWithoutALoadArea) {
   kvqhost::MidSlab mid;
   mid.dead = 3;
   mid.live = 4;
   Floor().midSlabs.push_back(mid);
   Install();
-  MeshedSlab(1.0f).numberOnFloor = 2;  // the floor's first mid slab, after its one room
+  CPSB& slab = MeshedSlab(1.0f);
+  slab.numberOnFloor = 2;  // the floor's first mid slab, after its one room
   numbering.SlabElementMap[kPlateSlab] = {1, 2};
   store.loads.usedCases = {1, 2};
-  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
-                                                    "1\tT=2 F=3,3,3,3 D=0,0,-1 G=3\n"
-                                                    "2\tT=2 F=3,3,3,3 D=0,0,-1 G=3\n"
-                                                    "\n*USE-STLD LCID=2\n*PLATELOAD\n"
-                                                    "1\tT=2 F=4,4,4,4 D=0,0,-1 G=3\n"
-                                                    "2\tT=2 F=4,4,4,4 D=0,0,-1 G=3\n"));
+  for (const float copied : {0.0f, 1.0f}) {
+    SCOPED_TRACE(copied);
+    slab.deadPressure = copied * static_cast<float>(mid.dead);
+    slab.livePressure = copied * static_cast<float>(mid.live);
+    EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
+                                                                    "1\tT=2 F=3,3,3,3 D=0,0,-1 G=3\n"
+                                                                    "2\tT=2 F=3,3,3,3 D=0,0,-1 G=3\n"
+                                                                    "\n*USE-STLD LCID=2\n*PLATELOAD\n"
+                                                                    "1\tT=2 F=4,4,4,4 D=0,0,-1 G=3\n"
+                                                                    "2\tT=2 F=4,4,4,4 D=0,0,-1 G=3\n"));
+  }
 }
 
 }  // namespace

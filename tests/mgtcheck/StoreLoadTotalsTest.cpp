@@ -60,11 +60,12 @@ TEST(StoreLoadTotals, ExporterFiltersDecideWhichLoadsCount) {
   // first beam (−9 kN) and a −1 kN/m one on the 4 m wall top (−4 kN) count unless slabs carry their
   // own pressures (mode 1: 2 and 0.5 kN/m² over 24 m², −48 and −12 kN); the wall top's own
   // −6 kN/m (−24 kN) and a live −4 kN/m on the column (−12 kN) always count; the rigid-floor
-  // master's −100 kN never counts.
+  // master's −100 kN never counts. A stair's slab, which no room hands to members, carries its own
+  // 1.5 and 0.25 kN/m² over the same 24 m² in every mode (−36 and −6 kN).
   const Case cases[] = {
-      {"floor loads on members", {}, "DEAD", -65.0 - 9.0 - 4.0 - 24.0, -12.0},
-      {"floor loads on plates", {false, false, 1}, "DEAD", -65.0 - 48.0 - 24.0, -12.0 - 12.0},
-      {"construction stages", {true, false, 0}, "CSDead", -65.0 - 9.0 - 4.0 - 24.0, -12.0},
+      {"floor loads on members", {}, "DEAD", -65.0 - 9.0 - 4.0 - 24.0 - 36.0, -12.0 - 6.0},
+      {"floor loads on plates", {false, false, 1}, "DEAD", -65.0 - 48.0 - 24.0 - 36.0, -12.0 - 12.0 - 6.0},
+      {"construction stages", {true, false, 0}, "CSDead", -65.0 - 9.0 - 4.0 - 24.0 - 36.0, -12.0 - 6.0},
   };
   for (const Case& item : cases) {
     LoadedStore fixture;
@@ -79,6 +80,8 @@ TEST(StoreLoadTotals, ExporterFiltersDecideWhichLoadsCount) {
     fixture.AddWallTopLoad(kFloor1 + 31, kFloor1 + 3, kFloor1 + 4, 1, -6, kvq::model::kLoadFromHost);
     fixture.AddWallTopLoad(kFloor1 + 31, kFloor1 + 3, kFloor1 + 4, 1, -1, kvq::model::kLoadSlabOnSolidNodes);
     fixture.AddSlab(kFloor1 + 21, {kFloor1 + 1, kFloor1 + 3, kFloor1 + 4, kFloor1 + 5}, 2, 0.5);
+    fixture.Store().slabs.Find(kFloor1 + 21)->numberOnFloor = 1;  // the slab of the floor's room 1
+    fixture.AddSlab(kFloor1 + 22, {kFloor1 + 1, kFloor1 + 3, kFloor1 + 4, kFloor1 + 5}, 1.5f, 0.25f);  // a stair's
     std::vector<std::string> notTotalled;
     const auto totals = StoreLoadTotals(fixture.Store(), item.settings, notTotalled);
     EXPECT_TRUE(notTotalled.empty()) << item.what;

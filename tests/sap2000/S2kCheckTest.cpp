@@ -152,9 +152,27 @@ TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
-// With the floor loads carried to the beams and walls (the default), the elastic slab's own loads
-// are on nothing in the file: its 2 and 1.5 kN/m² over its 12 m² are told, 24 and 18 kN.
-TEST_F(S2kCheckTest, AnElasticSlabsOwnLoadsTheFileCannotHoldAreToldInKiloNewtons) {
+// A load along a frame's own axis 1 counts by that axis' vertical part: a column's axial load is
+// vertical. This fixture's column runs up from joint I to joint J, and its row says 12000 N along
+// axis 1: 12000 N up, -12000 in the gravity total; its load along axis 2 is horizontal.
+TEST_F(S2kCheckTest, AColumnsAxialLoadCountsInTheGravityTotal) {
+  const fs::path file = Convert([](ExportModel& m) {
+    ExportMemberLoad axial{0, 0, 0, 1, 1, {{{1500, 12}}}};
+    ExportMemberLoad across{0, 0, 1, 1, 1, {{{1500, 7}}}};
+    m.columnSegments.at(kCheckFloor1 + 2).memberLoads = {axial, across};
+  });
+  const std::string text = kvqtest::ReadBytes(file);
+  EXPECT_NE(text.find("CoordSys=Local   Type=Force   Dir=1   DistType=RelDist   RelDist=0.500   Force=12000.000000"),
+            std::string::npos);
+  const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=-12000");
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// With the floor loads carried to the beams and walls (the default), an elastic slab of a room hands
+// its 2 and 1.5 kN/m² to its beams through the floor-load transfer like a rigid one: the file
+// carries them there, and nothing is told as left out (telling them would have the engineer add
+// 24 and 18 kN twice).
+TEST_F(S2kCheckTest, AnElasticSlabOfARoomIsNotToldAsLeftOut) {
   kvqhost::ClearCommandLine();
   Convert([](ExportModel& m) {
     m.slabs.at(1).deadLoad = 2;
@@ -163,9 +181,7 @@ TEST_F(S2kCheckTest, AnElasticSlabsOwnLoadsTheFileCannotHoldAreToldInKiloNewtons
   std::vector<std::wstring> told;
   for (const std::wstring& line : kvqhost::CommandLineLines())
     if (line.find(L"kN") != std::wstring::npos) told.push_back(line);
-  EXPECT_EQ(told, (std::vector<std::wstring>{
-                      L"SAP2000文件未含的荷载：工况DEAD，竖向合力24.0 kN（向下为正），请另行补充。",
-                      L"SAP2000文件未含的荷载：工况LIVE，竖向合力18.0 kN（向下为正），请另行补充。"}));
+  EXPECT_TRUE(told.empty()) << told.front();
 }
 
 // The small building's file with the settings above, byte for byte. Its rows are the ones the

@@ -2,6 +2,7 @@
 
 #include "FeaRecordFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -45,13 +46,17 @@ struct FeaPart {
   std::map<int, double> areas;
   FeaPoint axesZ{0.0, 0.0, 1.0};  // the global z components of the local axes
 
-  // The largest plan distance between two of its nodes: a straight wall's plan length.
+  // A wall part's nodes stand in the wall's own plane, the first coordinate along the wall and the
+  // second up it: its plan length is the extent of the first coordinate (the distance between two
+  // nodes would take a top corner and the far bottom one, the wall's diagonal).
   double PlanLength() const {
-    double longest = 0.0;
-    for (auto a = nodes.begin(); a != nodes.end(); ++a)
-      for (auto b = std::next(a); b != nodes.end(); ++b)
-        longest = std::max(longest, std::hypot(a->second[0] - b->second[0], a->second[1] - b->second[1]));
-    return longest;
+    if (nodes.empty()) return 0.0;
+    double least = nodes.begin()->second[0], most = least;
+    for (const auto& [number, at] : nodes) {
+      least = std::min(least, at[0]);
+      most = std::max(most, at[0]);
+    }
+    return most - least;
   }
 };
 

@@ -35,7 +35,7 @@ class StoreTotals {
     if (!settings_.massFromLoads) {
       for (const auto& [id, brace] : store_.braces) MemberLoads("brace", id, brace.NodeI(), brace.NodeJ(), brace.lineLoads);
     }
-    if (settings_.floorLoadMode == 1) SlabPressures();
+    SlabPressures();
     for (const auto& [id, wall] : store_.walls) WallLoads(id, wall);
     return totals_;
   }
@@ -146,9 +146,13 @@ class StoreTotals {
     }
   }
 
-  // Each slab's dead and live pressures (kN/m², downward) over its plan area.
+  // The slabs' dead and live pressures (kN/m², downward) over their plan areas: with floor-load mode
+  // 1 every slab's, else only those of a stair's slabs, which carry their own loads (no room hands
+  // them to members) in every mode; a slab on the base hands them to the ground.
   void SlabPressures() {
     for (const auto& [id, slab] : store_.slabs) {
+      const bool ownLoads = slab.numberOnFloor <= 0 && slab.floor != 0;
+      if (settings_.floorLoadMode != 1 && !ownLoads) continue;
       if (slab.loads && !slab.loads->empty()) notTotalled_.push_back("surface loads of slab " + std::to_string(id));
       std::vector<int32_t> corners;
       slab.BoundaryNodeLoop(corners);

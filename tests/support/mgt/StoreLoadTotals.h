@@ -3,9 +3,10 @@
 // with the totals of the file written from it (MgtLoadTotals). The store's loads pass the
 // exporter's filters: self weight is left to *SELFWEIGHT; with floor loads on plates (floor-load
 // mode 1) the loads slabs handed to their members (origin 1) are left out and the slabs' own
-// pressures count instead; braces carry no loads when masses come from loads. Member and wall-top
-// loads total as the analysis model totals them (CPLoadLn::Resultant over the distance of a
-// member's end nodes, or over the length of the wall's top grid line).
+// pressures count instead (a stair slab's own pressures count in either mode); braces carry no
+// loads when masses come from loads. Member and wall-top loads total as the analysis model totals
+// them (CPLoadLn::Resultant over the distance of a member's end nodes, or over the length of the
+// wall's top grid line).
 #include "MgtLoadTotals.h"
 
 #include <map>
