@@ -35,3 +35,13 @@ struct SlabCarriedLoads {
   std::vector<std::pair<int32_t, double>> custom;  // the room's own cases, unscaled
 };
 SlabCarriedLoads SlabCarriedLoadsOf(const CPDataSS& store, const CPSB& slab, bool withSelfWeight = true);
+
+// Whether the calculation data file loads a slab's own mesh elements: a meshed elastic slab (kind 2
+// or 3) of a floor above the base, drawn in its floor's plane and not defined as a planar element.
+bool SlabIsLoadedShell(const CPSB& slab);
+
+// Whether such a slab keeps its area loads on its own elements rather than handing them to the
+// members around it: a slab without a room or mid slab (a stair's flight or landing), or any slab
+// when the rooms' loads stay on the shells (analysis parameter 118 at 11802). A cladding slab carries
+// its wind loads instead. The one rule for the data file and the exporters that load slab shells.
+bool SlabKeepsItsAreaLoads(const CPSB& slab);

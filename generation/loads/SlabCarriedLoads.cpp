@@ -4,6 +4,15 @@
 #include "model/DataStore.h"
 #include "model/HostAnswers.h"
 #include "model/Slab.h"
+#include "specrecords/SpecialDefinitions.h"
+
+namespace {
+
+// Analysis parameter 118 at this value keeps every room's loads on the slab shells.
+constexpr int kSlabRoomLoadsParameter = 118;
+constexpr int kRoomLoadsStayOnShells = 11802;
+
+}  // namespace
 
 SlabCarriedLoads SlabCarriedLoadsOf(const CPDataSS& store, const CPSB& slab, bool withSelfWeight) {
   SlabCarriedLoads carried;
@@ -32,4 +41,14 @@ SlabCarriedLoads SlabCarriedLoadsOf(const CPDataSS& store, const CPSB& slab, boo
   // The self weight is the slab's own, over the area it is meshed on: the load area does not scale it.
   if (withSelfWeight && host.SlabSelfWeightSwitch() != 0) carried.selfWeight = CalcSlabSelfWeight(store, slab);
   return carried;
+}
+
+bool SlabIsLoadedShell(const CPSB& slab) {
+  return slab.mesh != nullptr && !slab.IsSpecSlabValueSet() && slab.globalPoints == 0 && slab.floor != 0 &&
+         (slab.slabKind == 2 || slab.slabKind == 3);
+}
+
+bool SlabKeepsItsAreaLoads(const CPSB& slab) {
+  return SlabIsLoadedShell(slab) && slab.skinFlag == 0 &&
+         (slab.numberOnFloor <= 0 || kvq::specdef::IntParameter(kSlabRoomLoadsParameter) == kRoomLoadsStayOnShells);
 }

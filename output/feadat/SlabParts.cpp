@@ -29,8 +29,6 @@ using kvq::output::RecordWriter;
 
 namespace {
 
-constexpr int kRoomLoadsParameter = 118;
-constexpr int kAllRoomLoadsOnShells = 11802;
 constexpr int kHorizontalPressureParameter = 1010;
 constexpr int kWaterCase = 13;
 constexpr double kLevel = 0.9992;
@@ -116,14 +114,12 @@ class SlabPartWriter {
   // The floor loads of the slab's room (or its own loads without one), with the host's point and
   // line loads spread over the elements they fall on.
   void RoomLoads() {
-    if (slab_.globalPoints != 0 || slab_.floor == 0 || (slab_.slabKind != 2 && slab_.slabKind != 3)) return;
-    const int room = slab_.numberOnFloor;
-    const bool roomLoadsHere = kvq::specdef::IntParameter(kRoomLoadsParameter) == kAllRoomLoadsOnShells;
-    if (!(roomLoadsHere || room <= 0 || slab_.skinFlag != 0)) return;
+    if (!SlabIsLoadedShell(slab_)) return;
     if (slab_.skinFlag != 0) {
       CladdingLoads();
       return;
     }
+    if (!SlabKeepsItsAreaLoads(slab_)) return;
 
     std::map<int, std::vector<float>> spread;
     CollectSlabLineAndPointLoads(store_, slab_, spread);

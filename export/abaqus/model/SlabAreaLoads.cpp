@@ -4,7 +4,6 @@
 #include "generation/SlabLoads.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
-#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 #include <map>
@@ -14,12 +13,6 @@ namespace kvq::abaqus {
 
 namespace {
 
-// Analysis parameter 118 set to this keeps every room's loads on the slab shells.
-constexpr int kSlabRoomLoadsParameter = 118;
-constexpr int kRoomLoadsStayOnShells = 11802;
-// The calculation data load the elastic kinds 2 and 3 (kind 1 is rigid).
-constexpr int kFirstLoadedSlabKind = 2;
-constexpr int kLastLoadedSlabKind = 3;
 constexpr int kSlabDeadCase = 1;
 constexpr int kSlabLiveCase = 2;
 constexpr double kSquareMmPerSquareM = 1e6;
@@ -43,15 +36,6 @@ double SpreadValue(const std::map<int, std::vector<float>>& spread, int loadCase
 }
 
 }  // namespace
-
-bool SlabKeepsItsAreaLoads(const CPSB& slab) {
-  if (slab.mesh == nullptr || slab.IsSpecSlabValueSet() || slab.globalPoints != 0 || slab.floor == 0 ||
-      slab.skinFlag != 0)
-    return false;
-  if (slab.slabKind < kFirstLoadedSlabKind || slab.slabKind > kLastLoadedSlabKind) return false;
-  return slab.numberOnFloor <= 0 ||
-         kvq::specdef::IntParameter(kSlabRoomLoadsParameter) == kRoomLoadsStayOnShells;
-}
 
 std::array<std::vector<double>, 2> SlabElementForces(const CPDataSS& store, const CPSB& slab,
                                                      const std::vector<Point3f>& points) {

@@ -3,6 +3,7 @@
 // stair's flight or landing always, a room's slab when every room's loads stay on the shells. No
 // floor-load transfer hands them to the members around the slab, so the ABAQUS deck gets them on
 // the slab's shell nodes.
+#include "generation/SlabLoads.h"
 #include "model/Point3f.h"
 
 #include <array>
@@ -12,9 +13,6 @@ class CPDataSS;
 class CPSB;
 
 namespace kvq::abaqus {
-
-// Whether the calculation data put the slab's dead and live area loads on its mesh elements.
-bool SlabKeepsItsAreaLoads(const CPSB& slab);
 
 // The downward dead (index 0) and live (index 1) force, in kN, of each mesh element, in mesh
 // order: the pressures the slab carries (its self weight with the dead case) plus the host's point
