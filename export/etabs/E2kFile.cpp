@@ -28,9 +28,9 @@ std::wstring ModelTypeName(int modelType) {
   }
 }
 
-std::wstring E2kFilePath(int modelType) {
+std::wstring E2kFilePath(int modelType, const std::filesystem::path& root) {
   // The shared output path names the file after the project; this file is named after its type.
-  const kvq::exporter::ProgramOutput output = kvq::exporter::ProgramOutputPath(kE2kFolder, L"");
+  const kvq::exporter::ProgramOutput output = kvq::exporter::ProgramOutputPath(kE2kFolder, L"", root);
   return output.path.substr(0, output.path.size() - output.projectName.size()) + ModelTypeName(modelType) + L".e2k";
 }
 
@@ -70,8 +70,8 @@ void WriteLogAndEnd(E2kOutput& out) {
   out.file.Write(L"\n$END OF MODEL FILE\n");
 }
 
-bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType) {
-  const std::wstring path = E2kFilePath(modelType);
+bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType, const std::filesystem::path& output) {
+  const std::wstring path = E2kFilePath(modelType, output);
   kvq::exporter::ExportTextFile file(kvq::ToFsPath(path), kE2kNumberForm, kE2kLineEnds);
   WriteE2kHead(file, path, model.options.version);
   progress.Report(80, EtabsStage::kWriting);

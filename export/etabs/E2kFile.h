@@ -5,6 +5,7 @@
 #include "export/etabs/EtabsModel.h"
 #include "export/etabs/EtabsProgress.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -26,8 +27,9 @@ inline constexpr kvq::exporter::LineEnds kE2kLineEnds = kvq::exporter::LineEnds:
 int ModelTypeOf(int modelCode);
 // The type's name, which names its file; "" for a type outside 1..3.
 std::wstring ModelTypeName(int modelType);
-// The project folder, "Etabs文件" (made when missing), the type's name and ".e2k".
-std::wstring E2kFilePath(int modelType);
+// The project folder (or the output folder given), "Etabs文件" (made when missing), the type's name
+// and ".e2k".
+std::wstring E2kFilePath(int modelType, const std::filesystem::path& output = {});
 
 // What every section writer is given: the model, the open file and the model type.
 struct E2kOutput {
@@ -51,8 +53,9 @@ void WriteE2kHead(kvq::exporter::ExportTextFile& file, const std::wstring& path,
 
 // Writes the model as the type's .e2k file, every line (the last one too) ended by CR LF; progress
 // 80 before the sections and 100 at the end. A file that cannot be written is reported in a message
-// box, the old file is kept, and the answer is false.
-bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType);
+// box, the old file is kept, and the answer is false. The file goes below the output folder (none:
+// the project folder).
+bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType, const std::filesystem::path& output = {});
 
 // The section writers, in file order. The point-object loads take whether they stand alone (1) or
 // follow the static loads (0).

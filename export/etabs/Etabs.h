@@ -9,6 +9,7 @@
 #include "services/DllDialog.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 class CPDataSS;
@@ -114,6 +115,22 @@ class DlgKvqToEtabs : public CDllDialog, public kvq::etabs::EtabsProgress {
 };
 
 namespace kvq::etabs {
+
+// What one conversion is asked for: the option block and the construction-order box.
+struct EtabsRequest {
+  EtabsOptions options;
+  int constructionOrder = 0;  // 1: the members are staged in their construction order
+};
+// What a new dialog asks for when it is confirmed at once: the coupling-beam reduction model, the
+// seismic and the static cases, masses, wind, floor loads and wall loads as ETABS takes them, one
+// area a slab and one wall element a piece, arcs in 1000 mm segments, ETABS 9.2, and the wall and
+// slab mesh sizes of the analysis parameters (the wall beams half the wall mesh).
+EtabsRequest DefaultEtabsRequest();
+// One conversion of the store into the .e2k file of the request's model type in the ETABS folder
+// below the output folder (none: the project folder); false when the file was not written (said in
+// a message box).
+bool WriteEtabs(const CPDataSS& store, const EtabsRequest& request, EtabsProgress& progress,
+                const std::filesystem::path& output = {});
 
 // The estimate of ETABS's import time of a file of that many bytes ("" for none).
 std::wstring ImportTimeText(std::int64_t bytes);

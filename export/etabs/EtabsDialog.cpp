@@ -5,7 +5,6 @@
 #include "export/common/ExportFiles.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/Etabs.h"
-#include "export/etabs/EtabsReading.h"
 #include "win/Paths.h"
 #include "host/HostApp.h"
 #include "mfc/File.h"
@@ -25,9 +24,6 @@ namespace {
 constexpr int kParameterAnalysisMethod = 601;
 constexpr int kMethodOneStep = 60101;
 constexpr int kMethodTwoSteps = 60102;
-// The wall mesh length (parameter 605) and the slab mesh length (parameter 637), metres.
-constexpr int kParameterWallMesh = 605;
-constexpr int kParameterSlabMesh = 637;
 constexpr int kDefaultArcSegment = 1000;
 
 // The controls that follow "静力": floor loads, wall loads, wind and the construction order.
@@ -100,11 +96,11 @@ BOOL DlgKvqToEtabs::OnInitDialog() {
   DialogControl& version = Control(kVersion);
   version.items = {L"9.X.X", L"201X"};
   version.selection = 0;
-  const float wallMesh = kvqGetPvel(kParameterWallMesh)->Float();
-  const float slabMesh = kvqGetPvel(kParameterSlabMesh)->Float();
-  SetDlgItemText(kWallBeamSize, kvq::FormatWide(L"%d", static_cast<int>(wallMesh * 500.0f)).c_str());
-  SetDlgItemText(kWallColumnSize, kvq::FormatWide(L"%d", static_cast<int>(wallMesh * 1000.0f)).c_str());
-  SetDlgItemText(kSlabSize, kvq::FormatWide(L"%d", static_cast<int>(slabMesh * 1000.0f)).c_str());
+  // The mesh sizes of the analysis parameters, as a conversion without the dialog takes them.
+  const kvq::etabs::EtabsOptions defaults = kvq::etabs::DefaultEtabsRequest().options;
+  SetDlgItemText(kWallBeamSize, kvq::FormatWide(L"%d", defaults.wallBeamMeshSize).c_str());
+  SetDlgItemText(kWallColumnSize, kvq::FormatWide(L"%d", defaults.wallColumnMeshSize).c_str());
+  SetDlgItemText(kSlabSize, kvq::FormatWide(L"%d", defaults.slabMeshSize).c_str());
   statics = 1;
   CheckDlgButton(kStatic, 1);
   massRadio = windRadio = floorLoadRadio = wallLoadRadio = 1;
@@ -184,12 +180,9 @@ void DlgKvqToEtabs::OnOK() {
   }
   if (!ConfirmOverwrite(modelType)) return;
 
-  kvq::etabs::EtabsModel model;
   // A box the engineer cannot reach keeps its 0.
-  model.constructionOrder = IsControlUsable(kConstructionOrder) ? constructionOrder : 0;
-  model.SetOptions(options);
-  kvq::etabs::ReadModelForE2k(model, *this, modelType, store_);
-  if (!kvq::etabs::WriteE2k(model, *this, modelType)) return;
+  const kvq::etabs::EtabsRequest request{options, IsControlUsable(kConstructionOrder) ? constructionOrder : 0};
+  if (!kvq::etabs::WriteEtabs(store_, request, *this)) return;
   ++filesWritten_;
   CFileStatus status;
   const std::int64_t size = CFile::GetStatus(kvq::etabs::E2kFilePath(modelType).c_str(), status)

@@ -1,9 +1,25 @@
-// The ETABS interface's entry in the export table: its dialog over the run's store. The dialog says
-// itself how each conversion went.
+// The ETABS interface's entry in the export table: a writer that converts with the options a new
+// dialog starts with, and the dialog over the run's store, which says itself how each conversion
+// went; and the conversion both of them run.
+#include "building/Parameters.h"
 #include "export/common/Export.h"
+#include "export/etabs/E2kFile.h"
 #include "export/etabs/Etabs.h"
+#include "export/etabs/EtabsReading.h"
 
 namespace {
+
+// The wall mesh length (parameter 605) and the slab mesh length (parameter 637), metres.
+constexpr int kWallMeshParameter = 605;
+constexpr int kSlabMeshParameter = 637;
+
+kvq::exporter::ExportStatus WriteEtabsEntry(const kvq::gen::RunResult& run, const kvq::exporter::ExportOptions&,
+                                            const std::filesystem::path& output) {
+  kvq::etabs::NoProgress progress;
+  return kvq::etabs::WriteEtabs(run.Store(), kvq::etabs::DefaultEtabsRequest(), progress, output)
+             ? kvq::exporter::ExportStatus::kWritten
+             : kvq::exporter::ExportStatus::kFailed;
+}
 
 kvq::exporter::ExportStatus ShowEtabsDialog(const kvq::gen::RunResult& run) {
   DlgKvqToEtabs dialog(run.Store());
@@ -12,8 +28,45 @@ kvq::exporter::ExportStatus ShowEtabsDialog(const kvq::gen::RunResult& run) {
 }
 
 const bool kRegistered = [] {
-  kvq::exporter::RegisterExportEntry({L"etabs", nullptr, &ShowEtabsDialog});
+  kvq::exporter::RegisterExportEntry({L"etabs", &WriteEtabsEntry, &ShowEtabsDialog});
   return true;
 }();
 
 }  // namespace
+
+namespace kvq::etabs {
+
+EtabsRequest DefaultEtabsRequest() {
+  // The mesh edits show whole millimetres of the parameters, in single precision as the dialog
+  // computes them.
+  const float wallMesh = kvqGetPvel(kWallMeshParameter)->Float();
+  const float slabMesh = kvqGetPvel(kSlabMeshParameter)->Float();
+  EtabsRequest request;
+  EtabsOptions& o = request.options;
+  o.massSource = 1;
+  o.floorLoadMode = 1;
+  o.windMode = 1;
+  o.modelCode = 10;
+  o.caseCode = 11;
+  o.wallBeamMeshSize = static_cast<int>(wallMesh * 500.0f);
+  o.wallColumnMeshSize = static_cast<int>(wallMesh * 1000.0f);
+  o.slabMeshSize = static_cast<int>(slabMesh * 1000.0f);
+  o.wallLoadMode = 1;
+  o.slabMode = 0;
+  o.arcSegmentLength = 1000;
+  o.wallMode = 0;
+  o.version = 0;
+  return request;
+}
+
+bool WriteEtabs(const CPDataSS& store, const EtabsRequest& request, EtabsProgress& progress,
+                const std::filesystem::path& output) {
+  const int modelType = ModelTypeOf(request.options.modelCode);
+  EtabsModel model;
+  model.constructionOrder = request.constructionOrder;
+  model.SetOptions(request.options);
+  ReadModelForE2k(model, progress, modelType, store);
+  return WriteE2k(model, progress, modelType, output);
+}
+
+}  // namespace kvq::etabs

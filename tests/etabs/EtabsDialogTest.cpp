@@ -233,6 +233,30 @@ TEST_F(EtabsDialogTest, TheOptionsFollowTheControls) {
   EXPECT_EQ(dialog->options, expected);
 }
 
+// The writer without the dialog converts with what a fresh dialog confirmed at once gathers.
+TEST_F(EtabsDialogTest, AConversionWithoutTheDialogTakesTheOptionsOfAFreshDialog) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog->UpdateData(TRUE));
+  ASSERT_TRUE(dialog->GatherOptions());
+  kvq::etabs::EtabsOptions expected;
+  expected.massSource = 1;
+  expected.floorLoadMode = 1;
+  expected.windMode = 1;
+  expected.modelCode = 10;
+  expected.caseCode = 11;
+  expected.wallBeamMeshSize = 617;  // 1.2345 m: half of it, then all of it, in whole mm
+  expected.wallColumnMeshSize = 1234;
+  expected.slabMeshSize = 800;
+  expected.wallLoadMode = 1;
+  expected.slabMode = 0;
+  expected.arcSegmentLength = 1000;
+  expected.wallMode = 0;
+  expected.version = 0;
+  EXPECT_EQ(dialog->options, expected);
+  EXPECT_EQ(kvq::etabs::DefaultEtabsRequest().options, expected);
+  EXPECT_EQ(kvq::etabs::DefaultEtabsRequest().constructionOrder, dialog->constructionOrder);
+}
+
 TEST_F(EtabsDialogTest, AnArcSegmentThatIsNoPositiveNumberIsRefused) {
   const std::pair<const wchar_t*, bool> cases[] = {{L"abc", false}, {L"0", false},   {L"-500", false},
                                                    {L"", false},    {L"12x", false}, {L" 750 ", true}};
