@@ -4,9 +4,17 @@
 #include "services/CommandRows.h"
 #include "services/FolderTreeCtrl.h"
 #include "export/abaqus/dialogs/InterfaceDialog.h"
+#include "export/common/Export.h"
 #include "services/DllDialog.h"
 
+#include <filesystem>
+#include <functional>
 #include <vector>
+
+class InterFacePb;
+namespace kvq::abaqus {
+class MailControl;
+}
 
 // The ABAQUS interface dialog: the engineer's options, the waves and the bar subdivision; "转换"
 // writes the decks of the chosen analysis kind and the window stays open.
@@ -36,6 +44,8 @@ class DlgTransAbaqus : public kvq::abaqus::InterfaceDialog {
   CString GetOutputFolder();
   // Shows the second-mode period and damping with the beta box (true) or the bulk viscosity.
   void ShowDampingControls(bool secondMode);
+  // How many conversions wrote their job.
+  int JobsWritten() const { return jobsWritten_; }
 
   // The options only this dialog has.
   int m_bRebarAsSteelWall = 0;
@@ -61,6 +71,7 @@ class DlgTransAbaqus : public kvq::abaqus::InterfaceDialog {
   void OpenHelpFolder();
   // Writes the decks; false when the engineer stopped it at a question or the export failed.
   bool Convert();
+  int jobsWritten_ = 0;
 };
 
 // The elasto-plastic dialog: the options of the ABAQUS dialog for the elasto-plastic solver; OK
@@ -117,9 +128,39 @@ class CDlgAbaqusParaSet : public CDllDialog {
   CFolderTreeCtrl tree_;
 };
 
+namespace kvq::abaqus {
+
+// How one conversion runs besides its options.
+struct AbaqusJobRun {
+  int runMode = 1;  // 0 interactive (the progress window is driven), 1 automatic
+  int cpus = 1;
+  // Told, once the wave records are written, whether a usable wave was, with the driver that will
+  // write the job (its column data may be loaded here): false ends the conversion, and nothing of
+  // it is put in place. None: the conversion goes on.
+  std::function<bool(bool waves, MailControl& driver)> afterWaves;
+  // The progress window of an interactive run, shown when the job's files are about to be written.
+  std::function<InterFacePb*()> showProgress;
+};
+
+// One ABAQUS conversion of the store with the dialog's model and wave grid. The wave records and
+// the job's files go into the job folder of the model's analysis kind below the output folder (none:
+// the project folder) as one set: they are written into a staging folder beside it, which takes the
+// job folder's place only when every file was written; the decks name the job folder itself. A
+// conversion that fails or is ended leaves the job folder as the last export left it.
+kvq::exporter::ExportStatus WriteAbaqusJob(DlgTransAbaqus& dialog, const CPDataSS& store, const AbaqusJobRun& run,
+                                           const std::filesystem::path& output = {});
+
+// The automatic conversion of a run's product with a dialog that is not shown: the dialog's
+// defaults, the installation's default wave, analysis kind 3 in N-mm. Without a usable wave it
+// writes an error into the check report and no deck (failed).
+kvq::exporter::ExportStatus WriteAutomaticAbaqus(DlgTransAbaqus& dialog, const kvq::gen::RunResult& run,
+                                                 const std::filesystem::path& output = {});
+
+}  // namespace kvq::abaqus
+
 // Without showing the dialog: runs the transfer generation and writes the ABAQUS files of analysis
-// kind 3 in N-mm with the installation's default wave; without a usable wave it writes an error
-// into the check report and no deck.
+// kind 3 in N-mm with the installation's default wave (WriteAutomaticAbaqus) into the project
+// folder.
 void RunAutoAbaqus(DlgTransAbaqus& dialog);
 
 // The entry functions of the interfaces, exported for the host and sibling modules.

@@ -8,6 +8,7 @@
 #include "core/HostScript.h"
 #include "core/Utf8.h"
 #include "export/abaqus/Abaqus.h"
+#include "export/common/Export.h"
 #include "export/abaqus/dialogs/SlabSteelDialog.h"
 #include "generation/Generation.h"
 #include "building/Parameters.h"
@@ -47,6 +48,18 @@ class AbaqusInterfaceDialog : public AbaqusJobTest {
   static void Answer(const std::wstring& script) {
     std::wstring error;
     ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
+  }
+  // The installation's default wave, and seismic intensity 30203 (peak 310).
+  void InstallDefaultWave() {
+    const fs::path waves = root / "KVQSoft" / "WaveData" / "UserWaves";
+    fs::create_directories(waves);
+    kvqtest::WriteBytes(waves / "ELC-3 Elcentro 波 NS，III类场地,Tg(0.64).txt",
+                        "PW 1\r\nD 0.02\r\n0.0\r\n0.1\r\n-0.2\r\n0.0\r\n");
+    std::string program = (root / "KVQSoft" / "corehost.exe").string();
+    std::replace(program.begin(), program.end(), '/', '\\');
+    kvqtest::WriteBytes(root / "registry.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\KVQSoft]\r\n@=" + program + "\r\n");
+    kvq::SetRegistryFile(root / "registry.ini");
+    kvqSetPvel(302, 30203);
   }
   void InstallFloors(int count) {
     kvqhost::BuildingModel building;
@@ -245,14 +258,7 @@ TEST_F(AbaqusInterfaceDialog, TheAutomaticRunWithoutAUsableWaveReportsAnErrorAnd
 }
 
 TEST_F(AbaqusInterfaceDialog, TheAutomaticRunTakesTheInstallationsWaveAndWritesKind3InNmm) {
-  const fs::path waves = root / "KVQSoft" / "WaveData" / "UserWaves";
-  fs::create_directories(waves);
-  kvqtest::WriteBytes(waves / "ELC-3 Elcentro 波 NS，III类场地,Tg(0.64).txt", "PW 1\r\nD 0.02\r\n0.0\r\n0.1\r\n-0.2\r\n0.0\r\n");
-  std::string program = (root / "KVQSoft" / "corehost.exe").string();
-  std::replace(program.begin(), program.end(), '/', '\\');
-  kvqtest::WriteBytes(root / "registry.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\KVQSoft]\r\n@=" + program + "\r\n");
-  kvq::SetRegistryFile(root / "registry.ini");
-  kvqSetPvel(302, 30203);
+  InstallDefaultWave();
   DlgTransAbaqus dialog;
   RunAutoAbaqus(Recorded(dialog));
   const DataModel& m = dialog.Model();
@@ -263,6 +269,36 @@ TEST_F(AbaqusInterfaceDialog, TheAutomaticRunTakesTheInstallationsWaveAndWritesK
   EXPECT_TRUE(fs::exists(folder / "AccelerationX.inp"));
   EXPECT_TRUE(fs::exists(folder / "demo_xpl.inp"));
   EXPECT_TRUE(MessageTexts().size() <= 3u);  // no message of its own: only those of the readers
+  kvq::SetRegistryFile({});
+}
+
+// The export table's ABAQUS writer runs the automatic job into the output folder it is given,
+// through a staging folder beside the job folder: nothing of it is left once the job is in place,
+// and no file of the job names it (the master deck names itself in the job folder).
+TEST_F(AbaqusInterfaceDialog, TheTableWriterPutsTheJobBelowItsOutputFolderAndNamesNoStagingFolder) {
+  InstallDefaultWave();
+  const kvq::exporter::ExportEntry* entry = kvq::exporter::FindExportEntry(L"autoabaqus");
+  ASSERT_NE(entry, nullptr);
+  const kvq::gen::RunResult product(std::make_shared<CPDataSS>(), kvq::gen::RunOptions::Transfer(),
+                                    std::make_shared<const kvq::gen::RunHandoff>());
+  const fs::path output = root / "elsewhere";
+  fs::create_directory(output);
+  for (int run = 0; run < 2; ++run) {  // the second one takes the first one's place
+    SCOPED_TRACE(run);
+    ASSERT_EQ(entry->writer(product, {}, output), kvq::exporter::ExportStatus::kWritten);
+    const fs::path folder = output / "AbaqusInpFiles" / "Explicit Elastoplasticity";
+    EXPECT_TRUE(fs::exists(folder / "demo_xpl.inp"));
+    EXPECT_TRUE(fs::exists(folder / "AccelerationX.inp"));
+    EXPECT_FALSE(fs::exists(root / "AbaqusInpFiles" / "Explicit Elastoplasticity"));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(output / "AbaqusInpFiles"))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Explicit Elastoplasticity"});
+    for (const std::string& name : FileNames(folder))
+      EXPECT_EQ(ReadAll(folder / name).find(".tmp"), std::string::npos) << name;
+    const std::string master = ReadAll(folder / "demo.inp");
+    EXPECT_NE(master.find("**File " + (folder / "demo.inp").string() + " saved"), std::string::npos) << master;
+  }
   kvq::SetRegistryFile({});
 }
 

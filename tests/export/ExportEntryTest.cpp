@@ -103,11 +103,17 @@ TEST_F(ExportEntryTest, EveryExportCommandHasAnEntryOfOneShape) {
     EXPECT_NE(entry->writer, nullptr);
     EXPECT_EQ(entry->dialog, nullptr);
   }
-  for (const wchar_t* command : {L"sap2000", L"etabs", L"midas"}) {
+  // The programs that ask the engineer first can also be written without asking.
+  for (const wchar_t* command : {L"sap2000", L"etabs", L"midas", L"abaqus"}) {
     const kvq::exporter::ExportEntry* entry = kvq::exporter::FindExportEntry(command);
     ASSERT_NE(entry, nullptr);
+    EXPECT_NE(entry->writer, nullptr);
     EXPECT_NE(entry->dialog, nullptr);
   }
+  const kvq::exporter::ExportEntry* automatic = kvq::exporter::FindExportEntry(L"autoabaqus");
+  ASSERT_NE(automatic, nullptr);
+  EXPECT_EQ(automatic->writer, kvq::exporter::FindExportEntry(L"abaqus")->writer);
+  EXPECT_EQ(automatic->dialog, nullptr);
   EXPECT_EQ(kvq::exporter::FindExportEntry(L"nosuchprogram"), nullptr);
   EXPECT_EQ(kvq::exporter::Commands().size(), 6u);
 }
@@ -156,7 +162,7 @@ TEST_F(ExportEntryTest, EveryWriterWritesIntoTheOutputFolderItIsGiven) {
                                     std::make_shared<const kvq::gen::RunHandoff>());
   const std::pair<const wchar_t*, const char*> cases[] = {
       {L"staad", "STAAD文件"}, {L"opensees", "OpenSEES文件"}, {L"perform3d", "PERFORM-3D文件"}, {L"sap2000", "SAP2000文件"},
-      {L"midas", "GEN文件"}};
+      {L"midas", "GEN文件"}, {L"etabs", "Etabs文件"}};
   const std::filesystem::path output = project / "elsewhere";
   std::filesystem::create_directory(output);
   for (const auto& [command, folder] : cases) {

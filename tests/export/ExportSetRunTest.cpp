@@ -7,16 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -46,23 +40,6 @@ std::vector<std::string> LeftoversIn(const fs::path& project) {
   return leftovers;
 }
 
-// Starts the host program on the project with one command and kills it (SIGKILL) after delay.
-void KillCorehostAfter(const fs::path& project, const char* command, std::chrono::microseconds delay) {
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr)
-      ::_exit(126);
-    ::execl(kvqtest::CorehostProgram().c_str(), "corehost", project.c_str(), command, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  std::this_thread::sleep_for(delay);
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-}
-
 // The export writes the same files each time from the same model, so whatever moment a kill takes
 // it at, the folder must hold exactly what the first export wrote.
 TEST(ExportSetRun, AnExportKilledAtAnyMomentLeavesTheLastExportWhole) {
@@ -82,7 +59,8 @@ TEST(ExportSetRun, AnExportKilledAtAnyMomentLeavesTheLastExportWhole) {
 
   // Most of a run is its transfer generation; the files are written in its last part.
   for (double share : {0.5, 0.75, 0.85, 0.9, 0.95, 0.98}) {
-    KillCorehostAfter(project, "perform3d", std::chrono::microseconds(static_cast<long long>(duration.count() * share)));
+    kvqtest::KillCorehostAfter({project.string(), "perform3d"},
+                               std::chrono::microseconds(static_cast<long long>(duration.count() * share)));
     EXPECT_EQ(FolderContents(folder), written) << "killed at " << share << " of a run";
   }
   // The next export clears what the killed ones left, and writes the same set.

@@ -143,7 +143,9 @@ CString DlgTransAbaqus::GetOutputFolder() {
   return paths.GetFilePath(jobName, kvq::abaqus::kOutJobFolder);
 }
 
-void DlgTransAbaqus::OnOK() { Convert(); }
+void DlgTransAbaqus::OnOK() {
+  if (Convert()) ++jobsWritten_;
+}
 
 bool DlgTransAbaqus::Convert() {
   RenewDataModel();
@@ -152,27 +154,32 @@ bool DlgTransAbaqus::Convert() {
   CheckBarSubdivision();
   RegenerateIfPending();
   if (!m_lastRun) return false;
-  MailControl driver;
-  driver.SetModelData(&Model());
-  driver.m_nCpus = kvq::abaqus::ClampCpuCount(m_nCpus);
   // The master deck's path holds a character above 127 exactly when the project's path does (the
   // job folders are ASCII): asked before any folder is made.
   if (kvq::abaqus::HasNonAsciiChar(kvq::abaqus::ProjectPathName()) && !Ask(kStrAbaqusNonAsciiPathAsk)) return false;
-  const CString outputFolder = GetOutputFolder();
-  if (kvq::abaqus::ReportFolderLeavingProject(outputFolder)) return false;
-  const bool waves =
-      kvq::abaqus::WriteAccelerogramInp(WaveRequest(kvq::abaqus::WaveDialog::kAbaqus, outputFolder), Model());
-  const int kind = Model().m_nAnalysisKind;
-  if (!waves && (kind == kExplicitAfterInitialLoad || kind == kFullExplicit) && !Ask(kStrAbaqusNoWaveAsk)) return false;
-  if (kind != 0 && !driver.InitColumnData() && !Ask(kStrAbaqusNoColumnRebarAsk)) return false;
-
+  kvq::abaqus::AbaqusJobRun run;
+  run.runMode = 0;
+  run.cpus = kvq::abaqus::ClampCpuCount(m_nCpus);
+  run.afterWaves = [this](bool waves, MailControl& driver) {
+    const int kind = Model().m_nAnalysisKind;
+    if (!waves && (kind == kExplicitAfterInitialLoad || kind == kFullExplicit) && !Ask(kStrAbaqusNoWaveAsk))
+      return false;
+    return kind == 0 || driver.InitColumnData() || Ask(kStrAbaqusNoColumnRebarAsk);
+  };
   InterFacePb progress(this);
-  progress.Create(InterFacePb::kTemplateId, this);
-  progress.ShowWindow(SW_SHOW);
-  const bool written = driver.CreateAbaFile(m_lastRun->Store(), &progress);
+  bool shown = false;
+  run.showProgress = [this, &progress, &shown] {
+    shown = true;
+    progress.Create(InterFacePb::kTemplateId, this);
+    progress.ShowWindow(SW_SHOW);
+    return &progress;
+  };
+  const kvq::exporter::ExportStatus status = kvq::abaqus::WriteAbaqusJob(*this, m_lastRun->Store(), run);
+  if (status == kvq::exporter::ExportStatus::kCancelled) return false;
+  const bool written = status == kvq::exporter::ExportStatus::kWritten;
   if (written) progress.SetProgress(100, LoadResString(kStrAbaqusProgressDone));
   AfxMessageBox(LoadResString(written ? kStrAbaqusExportDone : kStrAbaqusExportFailed).GetString(),
                 written ? MB_OK : MB_OK | MB_ICONWARNING);
-  progress.ShowWindow(SW_HIDE);
+  if (shown) progress.ShowWindow(SW_HIDE);
   return written;
 }

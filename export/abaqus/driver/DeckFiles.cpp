@@ -37,13 +37,13 @@ bool ReportNotWritten(const CString& path, unsigned int textId) {
 
 }  // namespace
 
-std::unique_ptr<TextStream> MailControl::OpenPart(int outputKind, const wchar_t* mode) {
+PartFile MailControl::OpenPart(int outputKind, const wchar_t* mode) {
   CString job;
   const CString path = GetFilePath(job, outputKind);
   m_writer.SetJobName(job);
   auto out = TextStream::Open(path.GetString(), mode);
   KVQ_VERIFY(out != nullptr, kStrAbaqusPartFileSkipped, path.GetString());
-  return out;
+  return PartFile(std::move(out), path);
 }
 
 void MailControl::ReportWriting(int quiet, int position, unsigned int textId) {
@@ -73,7 +73,8 @@ bool MailControl::WriteInfoToAbaqus(int quiet) {
   m_writer.m_setEdgeRebarName.clear();
 
   if (auto out = OpenPart(kOutMasterDeck, L"wt")) {
-    m_writer.WriteMasterInp(*out, model, m_strCurPath, m_strJobName);
+    // The deck names itself where it will lie, not where it is written meanwhile.
+    m_writer.WriteMasterInp(*out, model, PlacedJobPath(m_strCurPath), m_strJobName);
   } else {
     // Without its master deck there is no job: nothing more is written.
     return ReportNotWritten(m_strCurPath, kStrAbaqusMainFileFailed);
@@ -161,7 +162,7 @@ bool MailControl::WriteInfoToAbaqus(int quiet) {
   auto script = OpenPart(kOutJobScript, L"wt");
   if (!script) return ReportNotWritten(PartPath(kOutJobScript), kStrAbaqusMainFileFailed);
   WriteJobScript(*script);
-  script.reset();
+  if (!script.reset()) written = false;
   if (kind == kHandOverKind) {
     m_writer.SetJobName(m_strJobName);
     WriteHandOverFiles(model, GetFilePath(job, kOutJobFolder), m_writer);

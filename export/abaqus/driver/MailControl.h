@@ -44,6 +44,30 @@ enum AbaqusOutput : int {
   kOutConnectors = 16,
 };
 
+// An open part file of the job. When it is closed (at the end of its scope, or by reset), a write
+// that did not reach the disk (a full disk) is reported as the file not written, and the export's
+// file set is marked failed, so that the job folder keeps its last export.
+class PartFile {
+ public:
+  PartFile(std::unique_ptr<TextStream> stream, const CString& path);
+  ~PartFile();
+  PartFile(PartFile&& other) noexcept = default;
+  PartFile& operator=(PartFile&&) = delete;
+  explicit operator bool() const { return stream_ != nullptr; }
+  TextStream& operator*() const { return *stream_; }
+  TextStream* operator->() const { return stream_.get(); }
+  // Closes the file now; false when a write did not reach the disk (reported).
+  bool reset();
+
+ private:
+  std::unique_ptr<TextStream> stream_;
+  CString path_;
+};
+
+// Where a path of the job lies once the export's file set is in place: the path a file's own text
+// names (a path outside a staging folder is given back as it is).
+CString PlacedJobPath(const CString& path);
+
 class MailControl {
  public:
   void SetModelData(DataModel* model) { m_pModel = model; }
@@ -67,6 +91,8 @@ class MailControl {
   void WriteCutZ(TextStream& out) const;
   // The path of an output kind; sets the job name (the project's name, or "Y" when it holds a
   // character above 127) and creates missing folders. Output kind 11 also names the result file.
+  // While an export file set is open, the job folders of analysis kinds 0 to 4 are their staging
+  // folders (the paths the files are written to; PlacedJobPath gives the path a file's text names).
   CString GetFilePath(CString& jobName, int outputKind);
   // Copies the product's post-processing files whose names contain filter into the job folder;
   // 1 when a file was copied.
@@ -81,6 +107,8 @@ class MailControl {
 
   int m_nRunMode = 0;  // 0 interactive, 1 automatic
   int m_nCpus = 1;
+  // The folder the job folders go below; empty: the project folder.
+  CString m_strOutputFolder;
   DataModel* m_pModel = nullptr;
   CString m_strJobName;
   CString m_strCurPath;
@@ -106,8 +134,8 @@ class MailControl {
   // Reports a part file being written on the progress window (interactive, not quiet).
   void ReportWriting(int quiet, int position, unsigned int textId);
   // Opens the part file of an output kind (it becomes the current path, the writer is told the job
-  // name); null, and an error in the log, when it cannot be opened.
-  std::unique_ptr<TextStream> OpenPart(int outputKind, const wchar_t* mode);
+  // name); empty, and an error in the log, when it cannot be opened.
+  PartFile OpenPart(int outputKind, const wchar_t* mode);
   // One message for every section without a concrete and without a steel material.
   void CheckSectionMaterials() const;
   void WriteJobScript(TextStream& out);

@@ -48,19 +48,33 @@ void CreateFolderIfMissing(const CString& folder) {
   if (PathFileExistsW(folder.GetString()) == FALSE) CreateDirectoryW(folder.GetString(), nullptr);
 }
 
+// The staging folder of the open export file set for a job folder (both with a trailing separator).
+CString StagingJobFolder(const CString& jobFolder) {
+  CString folder = jobFolder;
+  folder.TrimRight(L"\\/");
+  const std::filesystem::path staging = exporter::StagingFolderOf(ToFsPath(folder.GetString()));
+  return CString(FromFsPath(staging).c_str()) + L"/";
+}
+
 }  // namespace
 
 CString MailControl::GetFilePath(CString& jobName, int outputKind) {
-  const CString projectFolder = ProjectFolderName();
+  const CString projectFolder = m_strOutputFolder.IsEmpty() ? ProjectFolderName() : m_strOutputFolder;
   const CString projectName(kvqhost::CurrentProjectLocation().name.c_str());
   const int kind = m_pModel->m_nAnalysisKind;
   const CString exportFolder = projectFolder + L"/" + kExportFolder;
   const bool ownFolder = kind >= 0 && kind < static_cast<int>(kKindFolders.size());
-  const CString jobFolder =
-      ownFolder ? exportFolder + kKindFolders[static_cast<std::size_t>(kind)] : projectFolder + L"/";
+  CString jobFolder = ownFolder ? exportFolder + kKindFolders[static_cast<std::size_t>(kind)] : projectFolder + L"/";
   CreateFolderIfMissing(exportFolder);
   // No folder is made where a link leads outside the project (the export then refuses the folder).
-  if (exporter::FolderWithinProject(ToFsPath(exportFolder.GetString()))) CreateFolderIfMissing(jobFolder);
+  if (exporter::FolderWithinProject(ToFsPath(exportFolder.GetString()))) {
+    // In an export file set the job's files are written into the job folder's staging folder (the
+    // project folder of the hand-over is never staged).
+    if (ownFolder && exporter::ExportFileSetOpen() && exporter::FolderWithinProject(ToFsPath(jobFolder.GetString())))
+      jobFolder = StagingJobFolder(jobFolder);
+    else
+      CreateFolderIfMissing(jobFolder);
+  }
 
   // A name the deck or the job script cannot carry as it is gives the fixed name "Y".
   jobName = IsPlainJobName(projectName) ? projectName : CString(L"Y");
