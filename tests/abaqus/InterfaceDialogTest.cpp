@@ -227,6 +227,8 @@ TEST_F(AbaqusInterfaceDialog, AQuestionAnsweredNoWritesNoDeck) {
       {"demo", L"dialog 1027 ok\nmessagebox ok\nmessagebox no\ndialog 1027 cancel\n", 2},
       // Going on without a wave, but no column reinforcement.
       {"demo", L"dialog 1027 ok\nmessagebox ok\nmessagebox yes\nmessagebox no\ndialog 1027 cancel\n", 3},
+      // Kind 4 (the full explicit radio the window hides) without a usable wave.
+      {"demo", L"dialog 1027 check:1194=1 ok\nmessagebox ok\nmessagebox no\ndialog 1027 cancel\n", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.project);
@@ -239,6 +241,7 @@ TEST_F(AbaqusInterfaceDialog, AQuestionAnsweredNoWritesNoDeck) {
     EXPECT_EQ(MessageTexts().size(), c.messages);
     EXPECT_FALSE(fs::exists(JobFolder("Linear Elastic") / (std::string(c.project) + ".inp")));
     EXPECT_FALSE(fs::exists(JobFolder("Explicit Elastoplasticity") / "demo.inp"));
+    EXPECT_FALSE(fs::exists(JobFolder("FullExplicit Elastoplasticity") / "demo.inp"));
   }
 }
 

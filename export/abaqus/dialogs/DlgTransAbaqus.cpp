@@ -21,7 +21,7 @@ namespace {
 constexpr double kInitialIncrement = 0.00001;  // s
 // Analysis kinds whose decks need a ground motion.
 constexpr int kExplicitAfterInitialLoad = 3;
-constexpr int kFullExplicit = 4;
+constexpr int kFullExplicitKind = 4;
 
 bool Ask(unsigned int textId) { return AfxMessageBox(LoadResString(textId).GetString(), MB_YESNO) == IDYES; }
 
@@ -162,7 +162,7 @@ bool DlgTransAbaqus::Convert() {
   run.cpus = kvq::abaqus::ClampCpuCount(m_nCpus);
   run.afterWaves = [this](bool waves, MailControl& driver) {
     const int kind = Model().m_nAnalysisKind;
-    if (!waves && (kind == kExplicitAfterInitialLoad || kind == kFullExplicit) && !Ask(kStrAbaqusNoWaveAsk))
+    if (!waves && (kind == kExplicitAfterInitialLoad || kind == kFullExplicitKind) && !Ask(kStrAbaqusNoWaveAsk))
       return false;
     return kind == 0 || driver.InitColumnData() || Ask(kStrAbaqusNoColumnRebarAsk);
   };
