@@ -42,20 +42,19 @@ EtabsRequest DefaultEtabsRequest() {
   const float wallMesh = kvqGetPvel(kWallMeshParameter)->Float();
   const float slabMesh = kvqGetPvel(kSlabMeshParameter)->Float();
   EtabsRequest request;
-  EtabsOptions& o = request.options;
-  o.massSource = 1;
-  o.floorLoadMode = 1;
-  o.windMode = 1;
-  o.modelCode = 10;
-  o.caseCode = 11;
-  o.wallBeamMeshSize = static_cast<int>(wallMesh * 500.0f);
-  o.wallColumnMeshSize = static_cast<int>(wallMesh * 1000.0f);
-  o.slabMeshSize = static_cast<int>(slabMesh * 1000.0f);
-  o.wallLoadMode = 1;
-  o.slabMode = 0;
-  o.arcSegmentLength = 1000;
-  o.wallMode = 0;
-  o.version = 0;
+  request.options = {.massSource = 1,
+                     .floorLoadMode = 1,
+                     .windMode = 1,
+                     .modelCode = 10,
+                     .caseCode = 11,
+                     .wallBeamMeshSize = static_cast<int>(wallMesh * 500.0f),
+                     .wallColumnMeshSize = static_cast<int>(wallMesh * 1000.0f),
+                     .slabMeshSize = static_cast<int>(slabMesh * 1000.0f),
+                     .wallLoadMode = 1,
+                     .slabMode = 0,
+                     .arcSegmentLength = 1000,
+                     .wallMode = 0,
+                     .version = 0};
   return request;
 }
 

@@ -238,20 +238,11 @@ TEST_F(EtabsDialogTest, AConversionWithoutTheDialogTakesTheOptionsOfAFreshDialog
   auto dialog = Open();
   ASSERT_TRUE(dialog->UpdateData(TRUE));
   ASSERT_TRUE(dialog->GatherOptions());
-  kvq::etabs::EtabsOptions expected;
-  expected.massSource = 1;
-  expected.floorLoadMode = 1;
-  expected.windMode = 1;
-  expected.modelCode = 10;
-  expected.caseCode = 11;
-  expected.wallBeamMeshSize = 617;  // 1.2345 m: half of it, then all of it, in whole mm
-  expected.wallColumnMeshSize = 1234;
-  expected.slabMeshSize = 800;
-  expected.wallLoadMode = 1;
-  expected.slabMode = 0;
-  expected.arcSegmentLength = 1000;
-  expected.wallMode = 0;
-  expected.version = 0;
+  // The mesh sizes of 1.2345 m walls (half of it for the wall beams) and 0.8 m slabs in whole mm.
+  const kvq::etabs::EtabsOptions expected{.massSource = 1, .floorLoadMode = 1, .windMode = 1, .modelCode = 10,
+                                          .caseCode = 11, .wallBeamMeshSize = 617, .wallColumnMeshSize = 1234,
+                                          .slabMeshSize = 800, .wallLoadMode = 1, .slabMode = 0,
+                                          .arcSegmentLength = 1000, .wallMode = 0, .version = 0};
   EXPECT_EQ(dialog->options, expected);
   EXPECT_EQ(kvq::etabs::DefaultEtabsRequest().options, expected);
   EXPECT_EQ(kvq::etabs::DefaultEtabsRequest().constructionOrder, dialog->constructionOrder);
