@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,22 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
   return contents;
 }
 
+// The folder's files with the clock lines of log.txt taken out: two whole exports of one model
+// differ only there.
+std::map<std::string, std::string> JobWithoutClock(const fs::path& folder) {
+  std::map<std::string, std::string> contents = FolderContents(folder);
+  std::string& log = contents["log.txt"];
+  std::string kept;
+  for (std::size_t at = 0; at < log.size();) {
+    const std::size_t end = std::min(log.find('\n', at), log.size() - 1) + 1;
+    const std::string line = log.substr(at, end - at);
+    if (line.find("Transform Time") == std::string::npos) kept += line;
+    at = end;
+  }
+  log = kept;
+  return contents;
+}
+
 // The names below the folder that a staging folder left.
 std::vector<std::string> StagingLeftIn(const fs::path& folder) {
   std::vector<std::string> left;
@@ -69,22 +86,25 @@ TEST(AbaqusSetRun, AnExportKilledAtAnyMomentLeavesTheLastJobWhole) {
   ASSERT_EQ(kvqtest::RunCorehost(LinearJob(project), output), 0) << output;
   const auto duration =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  const std::map<std::string, std::string> written = FolderContents(job);
+  const std::map<std::string, std::string> written = JobWithoutClock(job);
   ASSERT_GT(written.size(), 8u);
+  ASSERT_NE(kvqtest::ReadBytes(job / "log.txt").find("Total Transform Time"), std::string::npos);
   // The master deck names itself where it lies; no file of the job names a staging folder.
   const std::string master = written.at("frame-2storey.inp");
   EXPECT_NE(master.find("**File " + (job / "frame-2storey.inp").string() + " saved"), std::string::npos) << master;
   for (const auto& [name, bytes] : written) EXPECT_EQ(bytes.find(".tmp"), std::string::npos) << name;
 
-  // Most of a run is its transfer generation; the job is written in its last part.
+  // Most of a run is its transfer generation; the job is written in its last part. A run that
+  // got through before the kill put a whole job of its own in place, with its own clock lines.
   for (double share : {0.5, 0.75, 0.85, 0.9, 0.95, 0.98}) {
     kvqtest::KillCorehostAfter(LinearJob(project),
                                std::chrono::microseconds(static_cast<long long>(duration.count() * share)));
-    EXPECT_EQ(FolderContents(job), written) << "killed at " << share << " of a run";
+    EXPECT_EQ(JobWithoutClock(job), written) << "killed at " << share << " of a run";
+    EXPECT_NE(kvqtest::ReadBytes(job / "log.txt").find("Total Transform Time"), std::string::npos);
   }
   // The next export clears what the killed ones left and puts its own job in place.
   ASSERT_EQ(kvqtest::RunCorehost(LinearJob(project), output), 0) << output;
-  EXPECT_EQ(FolderContents(job).size(), written.size());
+  EXPECT_EQ(JobWithoutClock(job), written);
   EXPECT_EQ(StagingLeftIn(exports), std::vector<std::string>{});
 }
 

@@ -19,7 +19,9 @@ bool PartFile::reset() {
   const bool flushed = stream_->Flush();
   stream_.reset();
   if (flushed) return true;
-  kvq::services::ReportFileNotWritten(path_.GetString(), kStrAbaqusMainFileFailed, path_.GetString());
+  // Told by the name the engineer knows it by, not the staging folder's.
+  const CString shown = PlacedJobPath(path_);
+  kvq::services::ReportFileNotWritten(shown.GetString(), kStrAbaqusMainFileFailed, shown.GetString());
   kvq::exporter::FailExportFileSet();
   return false;
 }
