@@ -29,7 +29,13 @@ cmake --build build/bench -j "$kvq_jobs"
 # benchmark whose median misses one fails the run.
 log=build/bench/bench${1:+-$1}.log
 status=0
+started=$SECONDS
 ctest --test-dir build/bench -L "$label" --no-tests=error --output-on-failure --verbose 2>&1 | tee "$log" || status=$?
 echo "== figures against their bounds"
 grep -E '\((at most|bound) [0-9.]+\)' "$log" | sed -E 's/^[0-9]+: //' || true
+# How long each benchmark ran and the whole run took (the build not counted), to see where the
+# time goes.
+echo "== run time"
+grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log" | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 s \1/' | sort -rn || true
+echo "benchmarks: $((SECONDS - started)) s"
 exit "$status"

@@ -8,7 +8,9 @@
 // that of all the files one write of it changes;
 // the .pmd's load is held against its save. Each writer replaces its file of the run (a temporary
 // file, synced, renamed over it), so each floor writes over a file of the same size in the same
-// folder, which the writer's first run and the floor's untimed first write leave in place. The run
+// folder, which the writer's first run and the floor's untimed first write leave in place. As in a
+// run, the folder is synced once by the run's output set, not by each writer: it is no writer's
+// cost here. The run
 // and its writers take place in a child process (a fresh heap: its peak memory is the run's); each
 // writer and each floor is timed in turns, five rounds, and each writer is judged on the median of
 // its rounds' ratios to its floor.
@@ -33,6 +35,7 @@
 #include "model/archive/StoreArchive.h"
 #include "output/designdata/DesignDataFile.h"
 #include "output/feadat/FeaWriter.h"
+#include "win/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -134,6 +137,33 @@ void PrintUsage(const char* what, const std::function<void()>& work) {
               after.ru_nivcsw - before.ru_nivcsw);
 }
 
+// The writers as a generation run uses them: each writes its temporary file and syncs it, and the
+// run's output set renames the files over their targets and syncs the folder once for all of them
+// when the run ends. That one folder sync is the run's, shared by every file it writes, not a
+// writer's: here each file is renamed over its target at once, and the folder is left unsynced.
+class RenamedAtOnce final : public kvq::RunOutputSet {
+ public:
+  RenamedAtOnce() : outer_(kvq::InstalledRunOutputSet()) { kvq::InstallRunOutputSet(this); }
+  ~RenamedAtOnce() override { kvq::InstallRunOutputSet(outer_); }
+  RenamedAtOnce(const RenamedAtOnce&) = delete;
+  RenamedAtOnce& operator=(const RenamedAtOnce&) = delete;
+
+  void Defer(const fs::path& temporary, const fs::path& target, std::uint64_t) override {
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) Failed(target);
+  }
+  void Failed(const fs::path& target) override {
+    std::fprintf(stderr, "cannot write %s\n", target.c_str());
+    failed_ = true;
+  }
+  bool Whole() const { return !failed_; }
+
+ private:
+  kvq::RunOutputSet* outer_;
+  bool failed_ = false;
+};
+
 // The run and its writers; false when a step failed. A keep folder gets copies of the files written.
 bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
   const long peakBefore = PeakKilobytes();
@@ -150,6 +180,7 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
   if (!run || !fs::exists("fea.dat")) return false;
 
   // The writers again on the run's product, each after its floor so that both see the machine alike.
+  const RenamedAtOnce outputs;
   kvq::gen::FeaNumbering numbering;
   kvq::output::FeaWriter writer(*run, numbering);
   bool written = true;
@@ -208,6 +239,7 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
               designData.string().c_str(), static_cast<std::uintmax_t>(fs::file_size(designData)),
               static_cast<std::uintmax_t>(fs::file_size(archive)));
   std::fflush(stdout);
+  written &= outputs.Whole();
   run.reset();
   figures.close = Best(1, [&] {
     if (!kvqhost::CloseBuildingModel(error)) std::fprintf(stderr, "%s\n", error.c_str());
