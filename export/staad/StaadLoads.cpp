@@ -15,6 +15,8 @@ namespace kvq::staad {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr int kDeadCase = 0;
 constexpr int kLiveCase = 1;
 constexpr int kLeftOutLoadType = 2;
@@ -42,7 +44,7 @@ void AppendMemberLoadRecords(const ExportMemberLoad& load, const StaadLoad& reco
                              std::vector<StaadLoad>& loads) {
   const auto w = [&load](int k) { return load.points[static_cast<std::size_t>(k) - 1].value; };
   const auto d = [&load](int k) { return load.points[static_cast<std::size_t>(k) - 1].position / kMm; };
-  const bool alongZ = record.direction == L"Z";
+  const bool alongZ = record.direction == L"Z"sv;
   const auto signZ = [alongZ](float value) { return alongZ ? -value : value; };
   switch (load.pointCount) {
     case 1:
@@ -66,7 +68,7 @@ void AppendMemberLoadRecords(const ExportMemberLoad& load, const StaadLoad& reco
       } else if (load.distribution == kSpreadMoment) {
         StaadLoad turned = record;
         float w1 = w(1);
-        if (turned.direction == L"GX" && (shape.wall || shape.memberKind == kBeam)) {
+        if (turned.direction == L"GX"sv && (shape.wall || shape.memberKind == kBeam)) {
           turned.direction = L"X";
           w1 = -w1;
         }
