@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvq::sap2000 {
@@ -106,9 +107,13 @@ struct SapConcreteRebar {
 // "Yes" or "No" in the order PI, M2I, M3I, PJ, M2J, M3J.
 using SapFrameRelease = std::array<std::wstring, 6>;
 
+// The load type, coordinate system and direction are views of string literals (never of a string
+// that goes away): a tall building has hundreds of thousands of frame loads, and their own copies of
+// these words were a good part of the model.
 struct SapFrameLoad {
   int frame = 0;
-  std::wstring pattern, loadType, coordSys, direction;
+  std::wstring pattern;
+  std::wstring_view loadType, coordSys, direction;
   float relDistA = 0, relDistB = 0, valueA = 0, valueB = 0;
   friend bool operator==(const SapFrameLoad&, const SapFrameLoad&) = default;
 };
