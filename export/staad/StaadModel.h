@@ -13,6 +13,7 @@
 #include "export/common/NearPointIndex.h"
 
 #include <array>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -161,7 +162,9 @@ struct StaadModel {
   std::vector<StaadMaterial> materials{};
   std::vector<StaadSection> sections{};
   std::vector<StaadUserTable> userTables{};
-  std::vector<StaadLoad> loads{};
+  // A deque: a tall building has millions of load records, and a vector growing to hold them
+  // would for a moment hold them twice, with room for as many again.
+  std::deque<StaadLoad> loads{};
   std::vector<StaadSupport> supports{};
   std::vector<StaadSpectrum> spectra{};
   std::vector<StaadMember> curvedMembers{};
