@@ -8,6 +8,7 @@
 #include "export/sap2000/SapSettings.h"
 
 #include <array>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -245,7 +246,9 @@ struct SapModel {
   std::map<int, std::array<float, 2>> frameEndOffsets;
   std::map<int, float> frameModifiers;
   std::map<int, std::array<int, 6>> frameInsertionPoints;
-  std::vector<SapFrameLoad> framePointLoads, frameDistributedLoads;
+  // Deques: a tall building has millions of frame loads, and a vector growing to hold them would
+  // for a moment hold them twice, with room for as many again.
+  std::deque<SapFrameLoad> framePointLoads, frameDistributedLoads;
   std::map<int, std::vector<float>> jointTemperatures;
   std::map<int, std::vector<float>> frameTemperatures;
   std::array<float, 4> planExtent{};  // greatest X, greatest Y, least X, least Y
