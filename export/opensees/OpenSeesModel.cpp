@@ -99,6 +99,10 @@ int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportMo
 }
 
 void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model) {
+  // Room for an element a segment at once: growing by doubling would hold the list twice for a
+  // moment and keep room for as many again.
+  model.elements.reserve(model.elements.size() + exportModel.beamSegments.size() + exportModel.columnSegments.size() +
+                         exportModel.braceSegments.size());
   for (const auto* segments : {&exportModel.beamSegments, &exportModel.columnSegments, &exportModel.braceSegments})
     for (const auto& [id, segment] : *segments)
       if (AddOpenSeesElement(segment, exportModel, model) == 0)
