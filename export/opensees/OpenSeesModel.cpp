@@ -99,6 +99,10 @@ int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportMo
 }
 
 void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model) {
+  // Room for an element a segment at once: growing by doubling would hold the list twice for a
+  // moment and keep room for as many again.
+  model.elements.reserve(model.elements.size() + exportModel.beamSegments.size() + exportModel.columnSegments.size() +
+                         exportModel.braceSegments.size());
   for (const auto* segments : {&exportModel.beamSegments, &exportModel.columnSegments, &exportModel.braceSegments})
     for (const auto& [id, segment] : *segments)
       if (AddOpenSeesElement(segment, exportModel, model) == 0)
@@ -144,9 +148,12 @@ void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
 }
 
 void HoldLooseOpenSeesNodes(OpenSeesModel& model) {
-  std::vector<bool> held(model.nodes.size() + 1, false);
-  const auto mark = [&held](int number) {
-    if (number > 0 && static_cast<std::size_t>(number) < held.size()) held[static_cast<std::size_t>(number)] = true;
+  // Node numbers run from 1 without gaps: flags by number keep every step one pass over its list.
+  const std::size_t slots = model.nodes.size() + 1;
+  const auto inRange = [slots](int number) { return number > 0 && static_cast<std::size_t>(number) < slots; };
+  std::vector<bool> held(slots, false);
+  const auto mark = [&held, &inRange](int number) {
+    if (inRange(number)) held[static_cast<std::size_t>(number)] = true;
   };
   for (const OpenSeesElement& element : model.elements) {
     mark(element.iNode);
@@ -156,24 +163,34 @@ void HoldLooseOpenSeesNodes(OpenSeesModel& model) {
     mark(master);
     for (const int slave : slaves) mark(slave);
   }
+  std::vector<bool> fixed(slots, false);
+  for (const int number : model.fixedNodes)
+    if (inRange(number)) fixed[static_cast<std::size_t>(number)] = true;
+  std::vector<bool> loose(slots, false);
   for (OpenSeesNode& node : model.nodes) {
-    if (held[static_cast<std::size_t>(node.number)]) continue;
+    const auto number = static_cast<std::size_t>(node.number);
+    if (held[number]) continue;
     node.restraints = {1, 1, 1, 1, 1, 1};
-    if (std::find(model.fixedNodes.begin(), model.fixedNodes.end(), node.number) == model.fixedNodes.end())
-      model.fixedNodes.push_back(node.number);
+    if (!fixed[number]) model.fixedNodes.push_back(node.number);
+    fixed[number] = true;
     model.heldNodes.push_back(node.number);
-    std::erase_if(model.supportDisplacements,
-                  [&node](const OpenSeesSupportDisplacement& s) { return s.node == node.number; });
+    loose[number] = true;
   }
+  std::erase_if(model.supportDisplacements, [&loose, &inRange](const OpenSeesSupportDisplacement& s) {
+    return inRange(s.node) && loose[static_cast<std::size_t>(s.node)];
+  });
 }
 
 std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model) {
   constexpr std::array<int, 6> kDiaphragmMaster{0, 0, 1, 1, 1, 0};
   std::vector<OpenSeesFixity> fixities;
+  // Where each node's fixity sits in the list, so that a second hold on a node finds it at once.
+  std::map<int, std::size_t> fixityOfNode;
   const auto hold = [&](int node, const std::array<int, 6>& flags) {
-    auto found = std::find_if(fixities.begin(), fixities.end(), [&](const OpenSeesFixity& f) { return f.node == node; });
-    if (found == fixities.end()) found = fixities.insert(fixities.end(), OpenSeesFixity{node, {}});
-    for (std::size_t d = 0; d < flags.size(); ++d) found->flags[d] |= flags[d] != 0 ? 1 : 0;
+    const auto [at, added] = fixityOfNode.try_emplace(node, fixities.size());
+    if (added) fixities.push_back(OpenSeesFixity{node, {}});
+    OpenSeesFixity& fixity = fixities[at->second];
+    for (std::size_t d = 0; d < flags.size(); ++d) fixity.flags[d] |= flags[d] != 0 ? 1 : 0;
   };
   for (const auto& [master, slaves] : model.diaphragms) hold(master, kDiaphragmMaster);
   for (int node : model.fixedNodes) hold(node, model.nodes[static_cast<std::size_t>(node - 1)].restraints);

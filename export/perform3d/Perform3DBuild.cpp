@@ -79,7 +79,7 @@ void OfferWallBeam(Perform3DModel& model, const Perform3DPoint& start, const Per
   model.wallBeamSegments.emplace_back(start, end);
   model.wallBeamIndex.Add(start.x, start.y, start.z, index);
   model.wallBeamIndex.Add(end.x, end.y, end.z, index);
-  model.beamGroups[kWallBeamGroup].push_back({kWallBeamGroup, start, end});
+  model.beamGroups[kWallBeamGroup].push_back({start, end});
   AddPerform3DPoint(model, start);
   AddPerform3DPoint(model, end);
 }
@@ -98,7 +98,7 @@ void AddWall(const ExportModel& source, const ExportArea& wall, Perform3DModel& 
   const bool opening = wall.hasOpening == 1;
   if (opening) model.openingTopEdges.insert(Edge(wall.cornerNodes[3], wall.cornerNodes[2]));
   for (const ExportArea& pier : piers) {
-    Perform3DWallElement element{group, {}};
+    Perform3DWallElement element{};
     for (std::size_t k = 0; k < 4; ++k) {
       element.corners[k] = CornerPoint(pier, k);
       AddPerform3DPoint(model, element.corners[k]);
@@ -131,7 +131,7 @@ void AddFrameElement(const ExportModel& source, const ExportBar& bar, int kind, 
   AddPerform3DPoint(model, start);
   AddPerform3DPoint(model, end);
   if (bar.arcCentreNode == 0) {
-    groups[group].push_back({group, start, end});
+    groups[group].push_back({start, end});
   } else {
     std::vector<ExportBar> chords;
     kvq::exporter::DiscretiseArcBar(bar, chords);
@@ -140,7 +140,7 @@ void AddFrameElement(const ExportModel& source, const ExportBar& bar, int kind, 
       const Perform3DPoint b{chord.nodeJXyz[0], chord.nodeJXyz[1], chord.nodeJXyz[2]};
       AddPerform3DPoint(model, a);
       AddPerform3DPoint(model, b);
-      groups[group].push_back({group, a, b});
+      groups[group].push_back({a, b});
     }
   }
   AddMemberLoads(model, bar.memberLoads, bar.length, bar.axes, bar.id, start, end);

@@ -37,13 +37,13 @@ struct Perform3DMass {
   double rotational = 0;          // Σ m·d of the grouped nodes of its floor and tower
 };
 
+// An element's group is the key it is filed under (the name of its file); the element holds only
+// its points.
 struct Perform3DFrameElement {
-  std::wstring name;
   Perform3DPoint start, end;
 };
 
 struct Perform3DWallElement {
-  std::wstring name;
   std::array<Perform3DPoint, 4> corners;  // bottom start, bottom end, top end, top start
 };
 

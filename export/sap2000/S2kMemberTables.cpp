@@ -69,16 +69,16 @@ void WriteFramePointLoads(S2kOutput& out) {
   for (const SapFrameLoad& l : out.model.framePointLoads)
     out.file.Print(L"   Frame=%d   LoadPat=%s   CoordSys=%s   Type=%s   Dir=%s   DistType=RelDist   RelDist=%.3f"
                    L"   %s=%.6f\n",
-                   l.frame, l.pattern.c_str(), l.coordSys.c_str(), l.loadType.c_str(), l.direction.c_str(),
-                   double{l.relDistA}, l.loadType.c_str(), double{l.valueA});
+                   l.frame, l.pattern.c_str(), l.coordSys.data(), l.loadType.data(), l.direction.data(),
+                   double{l.relDistA}, l.loadType.data(), double{l.valueA});
 }
 
 void WriteFrameDistributedLoads(S2kOutput& out) {
   for (const SapFrameLoad& l : out.model.frameDistributedLoads) {
-    const wchar_t* key = l.loadType == L"Moment" ? L"M" : L"F";
+    const wchar_t* key = l.loadType == std::wstring_view(L"Moment") ? L"M" : L"F";
     out.file.Print(L"   Frame=%d   LoadPat=%s   CoordSys=%s   Type=%s   Dir=%s   DistType=RelDist   RelDistA=%.3f"
                    L"   RelDistB=%.3f      %sOverLA=%.6f   %sOverLB=%.6f\n",
-                   l.frame, l.pattern.c_str(), l.coordSys.c_str(), l.loadType.c_str(), l.direction.c_str(),
+                   l.frame, l.pattern.c_str(), l.coordSys.data(), l.loadType.data(), l.direction.data(),
                    double{l.relDistA}, double{l.relDistB}, key, double{l.valueA}, key, double{l.valueB});
   }
 }

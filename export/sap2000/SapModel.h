@@ -8,10 +8,12 @@
 #include "export/sap2000/SapSettings.h"
 
 #include <array>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvq::sap2000 {
@@ -106,9 +108,13 @@ struct SapConcreteRebar {
 // "Yes" or "No" in the order PI, M2I, M3I, PJ, M2J, M3J.
 using SapFrameRelease = std::array<std::wstring, 6>;
 
+// The load type, coordinate system and direction are views of string literals (never of a string
+// that goes away): a tall building has hundreds of thousands of frame loads, and their own copies of
+// these words were a good part of the model.
 struct SapFrameLoad {
   int frame = 0;
-  std::wstring pattern, loadType, coordSys, direction;
+  std::wstring pattern;
+  std::wstring_view loadType, coordSys, direction;
   float relDistA = 0, relDistB = 0, valueA = 0, valueB = 0;
   friend bool operator==(const SapFrameLoad&, const SapFrameLoad&) = default;
 };
@@ -240,7 +246,9 @@ struct SapModel {
   std::map<int, std::array<float, 2>> frameEndOffsets;
   std::map<int, float> frameModifiers;
   std::map<int, std::array<int, 6>> frameInsertionPoints;
-  std::vector<SapFrameLoad> framePointLoads, frameDistributedLoads;
+  // Deques: a tall building has millions of frame loads, and a vector growing to hold them would
+  // for a moment hold them twice, with room for as many again.
+  std::deque<SapFrameLoad> framePointLoads, frameDistributedLoads;
   std::map<int, std::vector<float>> jointTemperatures;
   std::map<int, std::vector<float>> frameTemperatures;
   std::array<float, 4> planExtent{};  // greatest X, greatest Y, least X, least Y

@@ -10,17 +10,19 @@ namespace kvq::staad {
 
 namespace {
 
-constexpr wchar_t kSinking[] = L"SINKING SUPPORT";
-constexpr wchar_t kJointLoad[] = L"JOINT LOAD";
-constexpr wchar_t kMemberLoad[] = L"MEMBER LOAD";
-constexpr wchar_t kSelfWeight[] = L"SW LOAD";
+using namespace std::string_view_literals;
 
-bool HasLoadOfCase(const StaadModel& model, const wchar_t* caseName) {
+constexpr std::wstring_view kSinking = L"SINKING SUPPORT";
+constexpr std::wstring_view kJointLoad = L"JOINT LOAD";
+constexpr std::wstring_view kMemberLoad = L"MEMBER LOAD";
+constexpr std::wstring_view kSelfWeight = L"SW LOAD";
+
+bool HasLoadOfCase(const StaadModel& model, std::wstring_view caseName) {
   return std::any_of(model.loads.begin(), model.loads.end(), [caseName](const StaadLoad& l) { return l.caseName == caseName; });
 }
 
 // Whether some load of a case and kind gives a line of its own.
-bool HasLine(const StaadModel& model, const std::wstring& caseName, const wchar_t* kind, LoadLineForm form) {
+bool HasLine(const StaadModel& model, std::wstring_view caseName, std::wstring_view kind, LoadLineForm form) {
   return std::any_of(model.loads.begin(), model.loads.end(), [&](const StaadLoad& l) {
     return l.caseName == caseName && l.kind == kind && !FormatStaadLoadLine(l, form).empty();
   });
@@ -49,7 +51,7 @@ std::wstring ValueList(const std::vector<float>& values) {
 
 // The horizontal mass loads of one case: its joint loads' FY and its gravity member loads, both
 // made positive and scaled, along X and Z.
-void WriteMassLoads(const StaadModel& model, const wchar_t* caseName, float factor, ExportTextFile& file) {
+void WriteMassLoads(const StaadModel& model, std::wstring_view caseName, float factor, ExportTextFile& file) {
   if (HasLine(model, caseName, kJointLoad, LoadLineForm::kJoint)) {
     file.Write(L"JOINT LOAD\n");
     for (const StaadLoad& load : model.loads) {
@@ -61,12 +63,12 @@ void WriteMassLoads(const StaadModel& model, const wchar_t* caseName, float fact
   }
   file.Write(L"MEMBER LOAD\n");
   for (const StaadLoad& load : model.loads) {
-    if (load.caseName != caseName || load.direction != L"GY" || load.member == 0 || load.values.empty()) continue;
+    if (load.caseName != caseName || load.direction != L"GY"sv || load.member == 0 || load.values.empty()) continue;
     std::vector<float> values = load.values;
     values[0] = std::fabs(values[0]) * factor;
     const std::wstring text = ValueList(values);
-    file.Print(L"%d %s GX %s\n", load.member, load.type.c_str(), text.c_str());
-    file.Print(L"%d %s GZ %s\n", load.member, load.type.c_str(), text.c_str());
+    file.Print(L"%d %s GX %s\n", load.member, load.type.data(), text.c_str());
+    file.Print(L"%d %s GZ %s\n", load.member, load.type.data(), text.c_str());
   }
 }
 
@@ -117,24 +119,24 @@ void WriteStaadSupportDisplacements(StaadWriter&, StaadModel& model, ExportTextF
 void WriteStaadLoadCases(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
   if (model.loads.empty()) return;
   for (StaadLoad& load : model.loads)
-    if (load.convertToUniform != 0 && (load.type == L"TRAP" || load.type == L"CON")) ConvertToUniformLoad(load, model);
+    if (load.convertToUniform != 0 && (load.type == L"TRAP"sv || load.type == L"CON"sv)) ConvertToUniformLoad(load, model);
   // No file asks for 0 modes: an unset count leaves the line out, and the engineer is told.
   if (model.analysis.modeCount >= 1)
     file.Print(L"CUT OFF MODE SHAPE %d\n", model.analysis.modeCount);
   else
     kvq::services::ReportProblem(kStrStaadModeCountUnset, model.analysis.modeCount);
-  std::vector<std::wstring> cases;
+  std::vector<std::wstring_view> cases;
   for (const StaadLoad& load : model.loads)
     if (std::find(cases.begin(), cases.end(), load.caseName) == cases.end()) cases.push_back(load.caseName);
   writer.loadCaseCount = static_cast<unsigned int>(cases.size());
   for (std::size_t n = 0; n < cases.size(); ++n) {
-    const std::wstring& name = cases[n];
+    const std::wstring_view name = cases[n];
     const bool sinking = name == kSinking;
     if (sinking) {
-      file.Print(L"LOAD %d %s\n", static_cast<int>(n + 1), name.c_str());
+      file.Print(L"LOAD %d %s\n", static_cast<int>(n + 1), name.data());
       WriteStaadSupportDisplacements(writer, model, file);
     } else {
-      file.Print(L"LOAD %d LOADTYPE %s TITLE %sLOAD\n", static_cast<int>(n + 1), name.c_str(), name.c_str());
+      file.Print(L"LOAD %d LOADTYPE %s TITLE %sLOAD\n", static_cast<int>(n + 1), name.data(), name.data());
     }
     if (HasLine(model, name, kJointLoad, LoadLineForm::kJoint)) {
       file.Write(L"JOINT LOAD\n");
@@ -163,7 +165,7 @@ void WriteStaadLiveMassLoads(StaadWriter&, StaadModel& model, ExportTextFile& fi
 
 void WriteStaadSelfWeightMass(StaadWriter&, StaadModel& model, ExportTextFile& file) {
   for (const StaadLoad& load : model.loads)
-    if (load.caseName == L"Dead" && !load.memberList.empty()) file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
+    if (load.caseName == L"Dead"sv && !load.memberList.empty()) file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
 }
 
 void WriteStaadSpectrumLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
@@ -171,7 +173,7 @@ void WriteStaadSpectrumLoads(StaadWriter& writer, StaadModel& model, ExportTextF
   const StaadSpectrum& s = model.spectra.front();
   const int n = static_cast<int>(writer.loadCaseCount);
   for (StaadLoad& load : model.loads)
-    if (load.type == L"TRAP") ConvertToUniformLoad(load, model);
+    if (load.type == L"TRAP"sv) ConvertToUniformLoad(load, model);
   file.Print(L"LOAD %d EX AUTO RESPONSE SPECTRUM\n", n + 1);
   WriteSpectrumComments(s, file);
   WriteCurveComments(model.analysis, file);

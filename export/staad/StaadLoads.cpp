@@ -15,6 +15,8 @@ namespace kvq::staad {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr int kDeadCase = 0;
 constexpr int kLiveCase = 1;
 constexpr int kLeftOutLoadType = 2;
@@ -31,7 +33,7 @@ struct LoadShape {
   int memberKind = kBeam;
 };
 
-void Append(std::vector<StaadLoad>& loads, StaadLoad record, const wchar_t* type, std::vector<float> values) {
+void Append(std::deque<StaadLoad>& loads, StaadLoad record, const wchar_t* type, std::vector<float> values) {
   record.type = type;
   record.values = std::move(values);
   loads.push_back(std::move(record));
@@ -39,10 +41,10 @@ void Append(std::vector<StaadLoad>& loads, StaadLoad record, const wchar_t* type
 
 // The records of one member or wall-panel load, by its point count and distribution.
 void AppendMemberLoadRecords(const ExportMemberLoad& load, const StaadLoad& record, const LoadShape& shape,
-                             std::vector<StaadLoad>& loads) {
+                             std::deque<StaadLoad>& loads) {
   const auto w = [&load](int k) { return load.points[static_cast<std::size_t>(k) - 1].value; };
   const auto d = [&load](int k) { return load.points[static_cast<std::size_t>(k) - 1].position / kMm; };
-  const bool alongZ = record.direction == L"Z";
+  const bool alongZ = record.direction == L"Z"sv;
   const auto signZ = [alongZ](float value) { return alongZ ? -value : value; };
   switch (load.pointCount) {
     case 1:
@@ -66,7 +68,7 @@ void AppendMemberLoadRecords(const ExportMemberLoad& load, const StaadLoad& reco
       } else if (load.distribution == kSpreadMoment) {
         StaadLoad turned = record;
         float w1 = w(1);
-        if (turned.direction == L"GX" && (shape.wall || shape.memberKind == kBeam)) {
+        if (turned.direction == L"GX"sv && (shape.wall || shape.memberKind == kBeam)) {
           turned.direction = L"X";
           w1 = -w1;
         }
@@ -97,7 +99,7 @@ const wchar_t* CaseName(int caseCode) { return caseCode == kDeadCase ? L"Dead" :
 // The records of one member or wall-panel load of a case on a member. A load whose direction code
 // is outside 0 to 5 is reported and gives none.
 void AppendLoadOnMember(const ExportMemberLoad& load, int caseCode, int member, const LoadShape& shape,
-                        int convertToUniform, std::vector<StaadLoad>& loads) {
+                        int convertToUniform, std::deque<StaadLoad>& loads) {
   const wchar_t* direction = LoadDirectionName(load.direction);
   if (direction == nullptr) {
     kvq::services::ReportProblem(kStrStaadLoadDirectionSkipped, member, load.direction);

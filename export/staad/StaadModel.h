@@ -13,8 +13,10 @@
 #include "export/common/NearPointIndex.h"
 
 #include <array>
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -138,11 +140,13 @@ struct StaadUserTable {
   std::vector<double> values{};
 };
 
+// A load record's words are views of string literals (never of a string that goes away): a deck
+// holds hundreds of thousands of records, and a word's own copy in each was most of the model.
 struct StaadLoad {
-  std::wstring caseName{};  // "Dead", "Live" or "SINKING SUPPORT"
-  std::wstring kind{};      // "JOINT LOAD", "MEMBER LOAD" or "SW LOAD"
-  std::wstring type{};      // "CON", "CMOM", "UNI", "TRAP", "UMOM"
-  std::wstring direction{};
+  std::wstring_view caseName{};  // "Dead", "Live" or "SINKING SUPPORT"
+  std::wstring_view kind{};      // "JOINT LOAD", "MEMBER LOAD" or "SW LOAD"
+  std::wstring_view type{};      // "CON", "CMOM", "UNI", "TRAP", "UMOM"
+  std::wstring_view direction{};
   int member = 0;  // -1 on the self-weight record
   int joint = 0;
   std::wstring memberList{};  // the self-weight record's members
@@ -158,7 +162,9 @@ struct StaadModel {
   std::vector<StaadMaterial> materials{};
   std::vector<StaadSection> sections{};
   std::vector<StaadUserTable> userTables{};
-  std::vector<StaadLoad> loads{};
+  // A deque: a tall building has millions of load records, and a vector growing to hold them
+  // would for a moment hold them twice, with room for as many again.
+  std::deque<StaadLoad> loads{};
   std::vector<StaadSupport> supports{};
   std::vector<StaadSpectrum> spectra{};
   std::vector<StaadMember> curvedMembers{};

@@ -83,12 +83,12 @@ std::wstring FormatStaadLoadLine(const StaadLoad& load, LoadLineForm form) {
   }
   std::wstring values;
   for (float value : load.values) values += StaadText(L"%f ", double{value});
-  return StaadText(L"%d %s %s %s\n", load.member, load.type.c_str(), load.direction.c_str(), values.c_str());
+  return StaadText(L"%d %s %s %s\n", load.member, load.type.data(), load.direction.data(), values.c_str());
 }
 
 void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model) {
   if (load.values.empty()) return;
-  if (load.type != L"CON") {
+  if (load.type != std::wstring_view(L"CON")) {
     if (load.values.size() < 4) return;
     const float w1 = load.values[0], w2 = load.values[1], d1 = load.values[2], d2 = load.values[3];
     load.type = L"UNI";

@@ -45,7 +45,7 @@ DataModel FilledModel() {
     model.m_mapNode[id] = node;
   }
   model.m_mapBarElem[7] = LoadedBar(7);
-  model.m_mapBarIndex[1][1][0][1000011].push_back(LoadedBar(7));
+  model.m_mapBarIndex[1][1][0][1000011].push_back(7);
   model.m_mapBarSetA[L"VBeam+1"].push_back(LoadedBar(8));
   model.m_mapSectionSetGroup[L"S1"][L"Set1"] = 0;
   model.m_mapWallPanels[{1, 1}].push_back({1000031, L"C30", 200, 1, {1500, 900, 1200, 1500, 0, 0}, 0, {3, 4}, {}});
@@ -113,7 +113,7 @@ TEST(AbaqusDataModel, CopyOfAFilledModelSharesNothing) {
   bar.loads[0].points[3.0f] = -99;
   bar.rebar.layers[0][0].area = 0;
   bar.rebar.sideAreas[0] = 0;
-  copy.m_mapBarIndex[1][1][0][1000011][0].loads.clear();
+  copy.m_mapBarIndex[1][1][0][1000011].clear();
   copy.m_mapWallPanels[{1, 1}][0].nodes.push_back(5);
   copy.m_strWavePath[0] = L"other";
 
@@ -124,7 +124,7 @@ TEST(AbaqusDataModel, CopyOfAFilledModelSharesNothing) {
   EXPECT_EQ(kept.loads[0].points.size(), 2u);
   EXPECT_FLOAT_EQ(kept.rebar.layers[0][0].area, 201.1f);
   EXPECT_FLOAT_EQ(kept.rebar.sideAreas[0], 400);
-  EXPECT_EQ(source.m_mapBarIndex.at(1).at(1).at(0).at(1000011)[0].loads.size(), 1u);
+  EXPECT_EQ(source.m_mapBarIndex.at(1).at(1).at(0).at(1000011), (std::vector<int>{7}));
 }
 
 TEST(AbaqusDataModel, AssignmentCopiesContentAndOrder) {

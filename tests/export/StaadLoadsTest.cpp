@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -16,7 +17,7 @@ using kvq::staad::StaadModel;
 using staadtest::MemberLoadOf;
 
 struct Record {
-  std::wstring type, direction;
+  std::wstring_view type, direction;
   std::vector<float> values;
   bool operator==(const Record&) const = default;
 };
@@ -73,7 +74,7 @@ TEST(StaadLoadsMembers, RecordsByPointCountAndDistribution) {
     EXPECT_EQ(Records(model), c.want);
     for (const StaadLoad& load : model.loads) {
       EXPECT_EQ(load.member, c.member + 1);
-      EXPECT_EQ(load.caseName, L"Dead");
+      EXPECT_EQ(load.caseName, std::wstring_view(L"Dead"));
       EXPECT_EQ(load.convertToUniform, 0);
     }
   }
@@ -118,7 +119,7 @@ TEST(StaadLoadsJoints, InStaadAxesInKilonewtonsAndTheDeadCaseFirst) {
 
   ASSERT_EQ(model.loads.size(), 4u);
   std::vector<std::wstring> order;
-  for (const StaadLoad& load : model.loads) order.push_back(load.caseName + L" " + load.kind);
+  for (const StaadLoad& load : model.loads) order.push_back(std::wstring(load.caseName) + L" " + std::wstring(load.kind));
   EXPECT_EQ(order, (std::vector<std::wstring>{L"Dead JOINT LOAD", L"Dead SW LOAD", L"Live JOINT LOAD", L"Live MEMBER LOAD"}));
   // Fx 1000 N is STAAD FZ 1 kN; Mz 2e6 N·mm is STAAD MY 2 kN·m.
   EXPECT_EQ(model.loads[0].values, (std::vector<float>{0, 0, 1, 0, 2, 0}));

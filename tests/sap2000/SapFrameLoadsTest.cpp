@@ -69,11 +69,11 @@ TEST(SapFrameLoadsTest, HorizontalGlobalLoadsGoAlongGlobalXAndY) {
                                     Load(2, {{0, 3}, {6000, 3}}, 9)},
                 kBeamMember);
   ASSERT_EQ(model.frameDistributedLoads.size(), 3u);
-  EXPECT_EQ(model.frameDistributedLoads[0].coordSys, L"GLOBAL");
-  EXPECT_EQ(model.frameDistributedLoads[0].direction, L"X");
-  EXPECT_EQ(model.frameDistributedLoads[1].direction, L"Y");
-  EXPECT_EQ(model.frameDistributedLoads[2].coordSys, L"Local");
-  EXPECT_EQ(model.frameDistributedLoads[2].direction, L"Gravity");
+  EXPECT_EQ(model.frameDistributedLoads[0].coordSys, std::wstring_view(L"GLOBAL"));
+  EXPECT_EQ(model.frameDistributedLoads[0].direction, std::wstring_view(L"X"));
+  EXPECT_EQ(model.frameDistributedLoads[1].direction, std::wstring_view(L"Y"));
+  EXPECT_EQ(model.frameDistributedLoads[2].coordSys, std::wstring_view(L"Local"));
+  EXPECT_EQ(model.frameDistributedLoads[2].direction, std::wstring_view(L"Gravity"));
 }
 
 TEST(SapFrameLoadsTest, LoadsThatStayOut) {

@@ -45,8 +45,8 @@ void FeaInfoReader::SetRebarLimits(const DataModel& model) {
 }
 
 void FeaInfoReader::AddBarElement(DataModel& model, DmBarElem element) const {
-  model.m_mapBarIndex[element.tower][element.floor][element.elementKind][element.memberNumber].push_back(element);
   const int number = element.number;
+  model.m_mapBarIndex[element.tower][element.floor][element.elementKind][element.memberNumber].push_back(number);
   model.m_mapBarElem.try_emplace(number, std::move(element));
 }
 

@@ -77,8 +77,9 @@ class DataModel {
   IntMap<int> m_mapFixedNode;              // restrained nodes -> 1
   IntList m_vecSpringNode;                 // nodes with support springs, in the analysis order
   IntMap<IntList> m_mapRigidFloor;         // master node -> slave nodes
-  // Bar elements by tower, floor, element kind (0 beam, 1 column, 2 brace) and member key.
-  IntMap<IntMap<IntMap<IntMap<std::vector<DmBarElem>>>>> m_mapBarIndex;
+  // The numbers of the bar elements by tower, floor, element kind (0 beam, 1 column, 2 brace) and
+  // member key; the elements themselves are in m_mapBarElem.
+  IntMap<IntMap<IntMap<IntMap<IntList>>>> m_mapBarIndex;
   IntMap<DmBarElem> m_mapBarElem;          // by element id
   IntMap<DmBarElem> m_mapRebarTrussElem;   // edge-member rebar trusses
   // Named bar sets; a set of the first table whose name holds "VBeam" is written with B31 elements.
