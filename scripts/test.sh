@@ -20,9 +20,12 @@ if [ -z "$cxx" ]; then
   cxx=g++
   if command -v clang++ >/dev/null; then cxx=clang++; fi
 fi
-# A build folder configured for another compiler is configured afresh.
+if ! command -v "$cxx" >/dev/null; then echo "no compiler '$cxx' found" >&2; exit 2; fi
+cxx=$(command -v "$cxx")
+# A build folder configured for another compiler is configured afresh. The compiler is given by its
+# full path, so the cache holds that path whatever type CMake records it under.
 cache=build/sanitize/CMakeCache.txt
-if [ -f "$cache" ] && ! grep -qxF "CMAKE_CXX_COMPILER:FILEPATH=$(command -v "$cxx")" "$cache"; then rm -rf build/sanitize; fi
+if [ -f "$cache" ] && [ "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")" != "$cxx" ]; then rm -rf build/sanitize; fi
 t0=$(date +%s)
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug -DKVQ_SANITIZE=ON \
   -DKVQ_BUILD_BENCH=ON -DKVQ_WERROR=$werror >/dev/null
@@ -40,7 +43,7 @@ ctest --test-dir build/sanitize -LE bench --output-on-failure --test-output-size
 status=${PIPESTATUS[0]}
 set -e
 t3=$(date +%s)
-echo "time: configure $((t1 - t0)) s, build $((t2 - t1)) s ($cxx), tests $((t3 - t2)) s, $kvq_jobs jobs on $(nproc) cores"
+echo "time: configure $((t1 - t0)) s, build $((t2 - t1)) s ($(basename "$cxx")), tests $((t3 - t2)) s, $kvq_jobs jobs on $(nproc) cores"
 python3 scripts/build-times.py build/sanitize . || true
 grep -E '^[0-9]+% tests passed' "$log" | tail -1 || echo "ctest gave no summary"
 exit $status
