@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kvqhost {
@@ -148,34 +147,9 @@ void CheckWalls(const BuildingModel& model, const StandardFloor& floor, const Pl
   }
 }
 
-// Walks a room's edges from the first, each leaving from the joint where the one before it ended;
-// a loop ends where it began. Edges that share joints pairwise can still fail: two edges from one
-// joint (a V), or three edges meeting at one joint.
-void CheckEdgesRunRound(const StandardFloor& floor, const std::vector<std::int32_t>& grids, const Place& edges) {
-  const auto jointsOf = [&floor](std::int32_t grid) {
-    const HostGrid& g = floor.grids[grid - 1];
-    return std::pair{g.jointI, g.jointJ};
-  };
-  const auto [firstI, firstJ] = jointsOf(grids[0]);
-  const auto [secondI, secondJ] = jointsOf(grids[1]);
-  std::int32_t at = (firstJ == secondI || firstJ == secondJ) ? firstI : firstJ;
-  const std::int32_t start = at;
-  for (std::size_t e = 0; e < grids.size(); ++e) {
-    const auto [i, j] = jointsOf(grids[e]);
-    if (at != i && at != j)
-      throw ModelError(edges.Index(e), "the edges do not close round the room: grid " + Text(grids[e]) +
-                                           " does not run on from joint " + Text(at) + ", where grid " +
-                                           Text(grids[e - 1]) + " ends");
-    at = at == i ? j : i;
-  }
-  if (at != start)
-    throw ModelError(
-        edges, "the edges do not close round the room: they run from joint " + Text(start) + " to joint " + Text(at));
-}
-
 // A room has edges or an outline; its edges follow each other round: each shares a joint with the
-// next, the last with the first, and walked in their order they come back where they began. (An
-// outline of fewer than three points is the host's: such a slab spans nothing.)
+// next, the last with the first. (An outline of fewer than three points is the host's: such a slab
+// spans nothing.)
 void CheckRooms(const StandardFloor& floor, const Place& place) {
   Place list = place.Key("rooms");
   auto shareJoint = [&](std::int32_t a, std::int32_t b) {
@@ -197,7 +171,6 @@ void CheckRooms(const StandardFloor& floor, const Place& place) {
         throw ModelError(edges.Index((e + 1) % n), "the edges do not close round the room: grid " +
                                                        Text(room.edges[e]) + " and grid " +
                                                        Text(room.edges[(e + 1) % n]) + " share no joint");
-    if (n > 1) CheckEdgesRunRound(floor, room.edges, edges);
   }
   Place slabs = place.Key("midSlabs");
   for (std::size_t k = 0; k < floor.midSlabs.size(); ++k) {

@@ -251,13 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "/standardFloors/0/midSlabs/0/thickness: a slab's thickness must not be negative, found -100"},
         BrokenCase{"room of one edge", "/standardFloors/0/rooms/1/edges", json::parse("[2]"),
                    "/standardFloors/0/rooms/1/edges: the edges do not close round the room"},
-        BrokenCase{"room of two edges from one joint", "/standardFloors/0/rooms/1/edges", json::parse("[2, 6]"),
-                   "/standardFloors/0/rooms/1/edges: the edges do not close round the room: they run from joint 3 "
-                   "to joint 5"},
-        BrokenCase{"room of three edges meeting at one joint", "/standardFloors/0/rooms/1/edges",
-                   json::parse("[1, 2, 6]"),
-                   "/standardFloors/0/rooms/1/edges/2: the edges do not close round the room: grid 6 does not run "
-                   "on from joint 3, where grid 2 ends"},
         BrokenCase{"middle-beam stiffness factor 0", "/parameters/611", json::object({{"float", 0.0}}),
                    "/parameters/611/float: a beam stiffness factor must be above 0 (absent: 1.0, no amplification), "
                    "found 0"},
