@@ -1,9 +1,11 @@
 // The check stage: load-range protection, the end-fixity and coincident-member checks, and the
-// host's analysis-parameter check, the values it took from a newer model document and the problems
-// of its floor-load transfer relayed into the report; then the host model header is re-read.
+// host's analysis-parameter check, the values it took from a newer model document, the problems
+// of its floor-load transfer relayed into the report and the analysis parameters the members read
+// that the project does not give; then the host model header is re-read.
 #include "building/DocumentPrecedence.h"
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
+#include "generation/adjust/AbsentParameters.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/PipelineSteps.h"
 #include "generation/loads/FloorLoadTransferReport.h"
@@ -47,5 +49,6 @@ void CPProcSS::ModelCheck() {
   ReportParamCheck();
   ReportDocumentValuesTaken();
   kvq::gen::ReportFloorLoadTransferProblems();
+  kvq::gen::ReportAbsentParameters(*data);
   Get()->ReadModel();
 }

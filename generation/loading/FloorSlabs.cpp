@@ -42,9 +42,10 @@ int32_t SlabTower(const FloorLoading& floor, const std::vector<int32_t>& grids) 
 }
 
 // True when the slab's boundary lines close; a slab whose boundary does not close is reported
-// (floor and host id) and makes no slab.
+// (floor and host id) and makes no slab. Fewer than three lines close nothing: a room with two of
+// its edges carried is as open as one with three.
 bool BoundaryCloses(const CPSB& slab) {
-  if (slab.IsClosedBoundary()) return true;
+  if (slab.boundary.size() > 2 && slab.IsClosedBoundary()) return true;
   LogWarning(LoadResString(kStrSlabBoundaryOpen).GetString(), slab.floor, slab.hostEntityId);
   return false;
 }
@@ -102,7 +103,6 @@ void LoadFloorSlabs(CPProcSS& pipeline, StructureLoading& run) {
     const auto number = static_cast<int32_t>(k) + 1;
     CPSB slab;
     slab.boundary = ItemLines(floor, boundaries[k]);
-    if (slab.boundary.size() <= 2) continue;
     slab.id = floor.floor * kIdsPerFloor + number;
     slab.floor = floor.floor;
     slab.numberOnFloor = number;

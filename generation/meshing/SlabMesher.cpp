@@ -363,21 +363,32 @@ void SlabMesher::MeshInside(CPSB& slab, kvq::gen::OutlineMeshes& meshed) {
 
 void SlabMesher::AddDivisionsToPipeline(kvq::gen::GridLineNodeLists& lists) const {
   for (const auto& [lineId, divisions] : m_divisions) {
-    if (lists.count(lineId) != 0) continue;
     if (m_pass == 1) {
-      const CPBE* beam = m_pData->beams.Find(lineId);
-      if (beam == nullptr || !beam->HasNoHostEntity()) continue;
+      AddStairDivisionsToBeam(lineId, divisions, lists);
+      continue;
     }
-    lists[lineId] = divisions;
+    if (lists.count(lineId) == 0) lists[lineId] = divisions;
   }
   if (m_pass == 1) TieStairEdgesToBeams(lists);
 }
 
+// A stair slab's edge that is a beam's own line (a landing beam, or the part of a floor beam that
+// the adjustment cut off where a flat rests on it) hands its division nodes to that beam, besides
+// those the beam has already, so that the beam carries the slab node for node.
+void SlabMesher::AddStairDivisionsToBeam(int32_t lineId, const std::vector<int32_t>& divisions,
+                                         kvq::gen::GridLineNodeLists& lists) const {
+  if (m_pData->beams.Find(lineId) == nullptr) return;
+  std::vector<int32_t>& list = lists[lineId];
+  for (const int32_t node : divisions)
+    if (std::find(list.begin(), list.end(), node) == list.end()) list.push_back(node);
+}
+
 // A stair slab whose edge is not a beam's own line but runs along part of one (a flat resting on a
-// stair sub-beam) would touch the beam only at shared ends: its division nodes, and its end nodes
-// inside the beam, go into the beam's division list, so that the beam is cut there and carries the
-// slab node for node. A node coupled to another (the foot corner tied to the stair below) stays
-// out, as it does from the search for intermediate nodes.
+// floor beam or a stair sub-beam) would touch the beam only at shared ends: its division nodes, and
+// its end nodes inside it, go into the beam's division list, so that the beam is cut there and
+// carries the slab node for node. The foot corner tied to the stair below is cut into the beam too:
+// the tie makes it follow that stair's top corner, which lies on the same beam, and a corner left
+// inside a beam element would hang there.
 void SlabMesher::TieStairEdgesToBeams(kvq::gen::GridLineNodeLists& lists) const {
   const CPDataSS& store = *m_pData;
   for (const auto& [number, slabId] : m_meshedSlabs) {
@@ -400,7 +411,7 @@ void SlabMesher::TieStairEdgesToBeams(kvq::gen::GridLineNodeLists& lists) const 
         };
         if (!onBeam(lineI) || !onBeam(lineJ)) continue;
         for (const int32_t node : nodes) {
-          if (node == beam.NodeI() || node == beam.NodeJ() || store.nodeCouplings.count(node) != 0) continue;
+          if (node == beam.NodeI() || node == beam.NodeJ()) continue;
           const AlongSegment along = Along(a, b, store.GetNodeCoord(node));
           if (along.off > kOnBeamAxis || along.t <= reach || along.t >= 1.0f - reach) continue;
           std::vector<int32_t>& list = lists[beamId];

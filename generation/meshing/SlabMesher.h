@@ -44,6 +44,9 @@ class SlabMesher {
   // The slab's inner mesh; one of an outline meshed before in the pass is taken from that slab.
   void MeshInside(CPSB& slab, kvq::gen::OutlineMeshes& meshed);
   void AddDivisionsToPipeline(kvq::gen::GridLineNodeLists& lists) const;
+  // A stair slab's edge that is a beam's line hands the beam its division nodes.
+  void AddStairDivisionsToBeam(int32_t lineId, const std::vector<int32_t>& divisions,
+                               kvq::gen::GridLineNodeLists& lists) const;
   // Stair slabs' edges that run along part of a beam hand the beam their nodes.
   void TieStairEdgesToBeams(kvq::gen::GridLineNodeLists& lists) const;
 

@@ -14,6 +14,12 @@ constexpr unsigned int kStrTransferSelfWeightSwitch = 39609;
 constexpr unsigned int kStrTransferCaseTotals = 39610;
 constexpr unsigned int kStrTransferAirDefenceTotals = 39611;
 constexpr unsigned int kStrTransferSlabPointLineTotals = 39612;
+// Analysis parameters the project does not give, with what they make 0.
+constexpr unsigned int kStrConcreteUnitWeightAbsent = 39613;
+constexpr unsigned int kStrSteelUnitWeightAbsent = 39614;
+constexpr unsigned int kStrFixedModulusUnitWeightAbsent = 39615;
+constexpr unsigned int kStrBasementSoilParameterAbsent = 39616;
+constexpr unsigned int kStrCodeStiffnessFactorAbsent = 39617;
 constexpr unsigned int kStrPointLoadMovedToMemberEnd = 39690;
 // Infill-wall stiffness and basement soil (41200-41299).
 constexpr unsigned int kStrInfillChainWithoutLength = 41200;

@@ -25,6 +25,23 @@ const kvq::res::StringTableFragment kLoadsStrings{
      L"Room %d rests on no beam and no wall: its floor loads are not transferred (standard floor %d)"},
     {kStrTransferUnitWeightMissing, L"未给出混凝土容重(参数801)，楼板自重未计入导算荷载",
      L"The concrete unit weight (parameter 801) is not given: the slabs' self-weight is left out of the transferred loads"},
+    {kStrConcreteUnitWeightAbsent,
+     L"未给出混凝土容重(参数801)，以下自重按0计：%d根梁、柱、支撑的混凝土自重及质量，"
+     L"%d片墙的自重及质量(含洞口上方的墙)，%d块楼板的自重，柱帽的重量，楼面荷载导算中的楼板自重",
+     L"The concrete unit weight (parameter 801) is not given: these self-weights are taken as 0: the concrete of %d "
+     L"beams, columns and braces (weight and mass), %d walls (weight and mass, the wall above openings included), "
+     L"%d slabs, the column capitals, and the slabs' self-weight in the floor-load transfer"},
+    {kStrSteelUnitWeightAbsent,
+     L"未给出钢材容重(参数803)，以下自重按0计：%d根梁、柱、支撑的钢材自重及质量，%d片钢墙或钢板墙中钢板的自重及质量",
+     L"The steel unit weight (parameter 803) is not given: these self-weights are taken as 0: the steel of %d beams, "
+     L"columns and braces (weight and mass), and of %d steel walls or walls with steel plates (weight and mass)"},
+    {kStrFixedModulusUnitWeightAbsent, L"未给出固定模量材料的容重(参数804)，%d片该材料墙的自重及质量按0计",
+     L"The unit weight of the fixed-modulus material (parameter 804) is not given: the weight and mass of %d walls of "
+     L"that material are taken as 0"},
+    {kStrBasementSoilParameterAbsent, L"未给出地下室土压力参数(参数%d)，%d片地下室外墙的土压力按0计",
+     L"The basement soil parameter %d is not given: the earth pressure on %d basement walls is taken as 0"},
+    {kStrCodeStiffnessFactorAbsent, L"未给出刚度系数(参数%d)，%d根梁、柱或支撑的该项刚度按0计",
+     L"The stiffness factor of parameter %d is not given: %d beams, columns or braces take that stiffness as 0"},
     {kStrTransferSelfWeightSwitch, L"楼面荷载导算：楼板自重计入恒载 = %d，混凝土容重 %g kN/m3",
      L"Floor-load transfer: slab self-weight with the dead load = %d, concrete unit weight %g kN/m3"},
     {kStrTransferCaseTotals, L"楼面荷载导算：工况%d 房间荷载合计 %.3f kN，传给梁墙合计 %.3f kN",

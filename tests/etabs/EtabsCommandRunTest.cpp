@@ -74,7 +74,8 @@ TEST(EtabsCommandRun, TwoTowersOnAPodiumAsEtabs2013PassTheChecker) {
   towertest::AddGridFrame(towers, 0, 0, 2, 2, kBay);
   towertest::AddGridFrame(towers, 3 * kBay, 0, 2, 2, kBay);
   nlohmann::json document = towertest::BuildingOf({podium, towers}, {1, 1, 2, 2, 2, 2});
-  document["parameters"] = {{"626", {{"int", 1}}}};  // automatic tower areas
+  // Automatic tower areas, and the concrete unit weight (without it the run reports an error).
+  document["parameters"] = {{"626", {{"int", 1}}}, {"801", {{"float", 25.0}}}};
 
   kvqtest::TempFolder project;
   kvqtest::WriteBytes(project / "two-towers.building.json", document.dump(1));

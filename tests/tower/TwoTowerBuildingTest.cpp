@@ -34,7 +34,8 @@ nlohmann::json TwoTowersOnPodium() {
   AddGridFrame(towers, 0, 0, 2, 2, kBay);
   AddGridFrame(towers, 3 * kBay, 0, 2, 2, kBay);
   nlohmann::json document = towertest::BuildingOf({podium, towers}, {1, 1, 2, 2, 2, 2});
-  document["parameters"] = {{"626", {{"int", 1}}}};
+  // Automatic tower areas, and the concrete unit weight (without it the run reports an error).
+  document["parameters"] = {{"626", {{"int", 1}}}, {"801", {{"float", 25.0}}}};
   return document;
 }
 
