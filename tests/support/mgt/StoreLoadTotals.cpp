@@ -146,9 +146,10 @@ class StoreTotals {
     }
   }
 
-  // The slabs' dead and live pressures (kN/m², downward) over their plan areas: with floor-load mode
-  // 1 every slab's, else only those of a stair's slabs, which carry their own loads (no room hands
-  // them to members) in every mode; a slab on the base hands them to the ground.
+  // The slabs' dead and live pressures (kN/m², downward): with floor-load mode 1 every slab's, over
+  // its plan area (the files write them on projected areas), else only those of a stair's slabs,
+  // which carry their own loads (no room hands them to members) in every mode, over their sloping
+  // area, as fea.dat and the files load a stair's flight; a slab on the base hands them to the ground.
   void SlabPressures() {
     for (const auto& [id, slab] : store_.slabs) {
       const bool ownLoads = slab.numberOnFloor <= 0 && slab.floor != 0;
@@ -156,13 +157,18 @@ class StoreTotals {
       if (slab.loads && !slab.loads->empty()) notTotalled_.push_back("surface loads of slab " + std::to_string(id));
       std::vector<int32_t> corners;
       slab.BoundaryNodeLoop(corners);
-      double doubled = 0.0;
+      // Twice the area vector (Newell): its Z part is twice the plan area, its length twice the
+      // sloping area.
+      double doubled[3] = {0.0, 0.0, 0.0};
       for (std::size_t at = 0; at < corners.size(); ++at) {
         const Point3f a = store_.GetNodeCoord(corners[at]);
         const Point3f b = store_.GetNodeCoord(corners[(at + 1) % corners.size()]);
-        doubled += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+        doubled[0] += static_cast<double>(a.y) * b.z - static_cast<double>(b.y) * a.z;
+        doubled[1] += static_cast<double>(a.z) * b.x - static_cast<double>(b.z) * a.x;
+        doubled[2] += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
       }
-      const double squareMetres = std::abs(doubled) / 2.0 / 1e6;
+      const double twice = ownLoads ? std::hypot(doubled[0], doubled[1], doubled[2]) : std::abs(doubled[2]);
+      const double squareMetres = twice / 2.0 / 1e6;
       Add(kDeadKind, 0.0, 0.0, -slab.deadPressure * squareMetres);
       Add(kLiveKind, 0.0, 0.0, -slab.livePressure * squareMetres);
     }
@@ -196,6 +202,7 @@ StoreExportSettings SettingsShownByFile(const MgtFile& file) {
     }
   }
   settings.massFromLoads = !file.Blocks("*LOADTOMASS").empty();
+  settings.slabNodalLoadsDropped = true;
   for (const MgtBlock* block : file.Blocks("*PRESSURE")) {
     for (const MgtRecord& record : block->records) {
       const std::vector<std::string>& fields = record.head().fields;
