@@ -1,6 +1,7 @@
 // The reviewers' command kvq_mgtcheck: its findings, totals and exit statuses on files and a
 // project written here.
 #include "CommandRun.h"
+#include "Corehost.h"
 #include "MgtFixtures.h"
 #include "TempFolder.h"
 
@@ -14,6 +15,7 @@
 #include "model/Node.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 
@@ -120,6 +122,29 @@ TEST(MgtCheckCommand, ProjectStoreTotalsAreComparedWithTheFile) {
           << run.output;
     }
   }
+}
+
+// An example as a user exports it, with the unit weights of concrete and steel (801, 803) set
+// to 0 so that no self weight is at stake (the archive cannot weigh every member): the .mgt of a
+// MIDAS export agrees with the store the generation saved, case by case, with no finding: its
+// column's top load, which the archive keeps on the column only, and its stair's sloping flights.
+TEST(MgtCheckCommand, TheExamplesFileAgreesWithItsProject) {
+  const std::string name = "frame-shear-wall";
+  TempFolder project;
+  const std::string document = name + ".building.json";
+  nlohmann::json model =
+      nlohmann::json::parse(ReadBytes(std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name / document));
+  for (const char* unitWeight : {"801", "803"}) model["parameters"][unitWeight] = {{"float", 0.0}};
+  WriteBytes(project / document, model.dump(1));
+  WriteBytes(project / "answers.txt", "dialog 1028 ok\ndialog 1028 cancel\n");
+  std::string output;
+  ASSERT_EQ(RunCorehost({"--script", (project / "answers.txt").string(), project.path().string(), "gendata", "midas"},
+                        output),
+            0)
+      << output;
+  const CommandRun run =
+      RunCommand((project / "GEN文件" / (name + ".mgt")).string() + " --project " + project.path().string());
+  EXPECT_EQ(run.status, 0) << run.output;
 }
 
 }  // namespace

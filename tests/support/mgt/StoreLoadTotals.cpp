@@ -32,6 +32,10 @@ class StoreTotals {
     NodalLoads();
     for (const auto& [id, element] : store_.beamElements) MemberLoads("beam element", id, element.nodeI, element.nodeJ, element.lineLoads);
     for (const auto& [id, element] : store_.columnElements) MemberLoads("column element", id, element.nodeI, element.nodeJ, element.lineLoads);
+    // The archive keeps a column's loads on the column and of its elements only their ids: such a
+    // column's loads count over the column itself, as the exporter's elements carry them.
+    for (const auto& [id, column] : store_.columns)
+      if (!HasElementRecords(column)) MemberLoads("column", id, column.NodeI(), column.NodeJ(), column.lineLoads);
     if (!settings_.massFromLoads) {
       for (const auto& [id, brace] : store_.braces) MemberLoads("brace", id, brace.NodeI(), brace.NodeJ(), brace.lineLoads);
     }
@@ -48,6 +52,12 @@ class StoreTotals {
     total.fx += fx;
     total.fy += fy;
     total.fz += fz;
+  }
+
+  // Whether a column's elements are held with their ends (a store of a run), not ids alone.
+  static bool HasElementRecords(const CPCL& column) {
+    return std::any_of(column.segments.begin(), column.segments.end(),
+                       [](const CPBarEle* element) { return element != nullptr && element->nodeI != 0; });
   }
 
   // The nodes the exporter gives loads: not a rigid-floor master, unless its forced reference is unset.
