@@ -7,6 +7,7 @@
 
 #include "core/Utf8.h"
 #include "host/Project.h"
+#include "win/CodePage.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/GridLine.h"
@@ -145,6 +146,12 @@ TEST(MgtCheckCommand, TheExamplesFileAgreesWithItsProject) {
   const CommandRun run =
       RunCommand((project / "GEN文件" / (name + ".mgt")).string() + " --project " + project.path().string());
   EXPECT_EQ(run.status, 0) << run.output;
+  // The user case the file has no case for: a point load of 20 kN on a beam of standard floor 2, on
+  // two storeys, is told with its force beside the file.
+  const std::optional<std::wstring> report =
+      kvq::CodePageToWideString(ReadBytes(project / "GEN文件" / "未导出荷载.txt"), 936);
+  ASSERT_TRUE(report);
+  EXPECT_NE(report->find(L"工况设备荷载，竖向合力40.0 kN"), std::wstring::npos) << kvq::WideToUtf8(*report);
 }
 
 }  // namespace
