@@ -56,6 +56,22 @@ double PlateArea(const MidasModel& model, const MidasPlate& plate) {
   return std::fabs(twice) / 2;
 }
 
+// A building of one floor 3000 mm high whose room 501 carries the given dead and live loads.
+void InstallOneRoomFloor(const std::filesystem::path& folder, double dead, double live) {
+  kvqhost::BuildingModel building;
+  building.projectName = L"demo";
+  building.naturalFloors.push_back({1, 3000, 0.0, 1, 1, 1});
+  kvqhost::StandardFloor floor;
+  floor.height = 3000;
+  kvqhost::Room room;
+  room.id = 501;
+  room.dead = dead;
+  room.live = live;
+  floor.rooms.push_back(room);
+  building.standardFloors.push_back(floor);
+  kvqhost::InstallBuildingModel(std::move(building), folder);
+}
+
 MidasModel Build(kvqtest::AnalysisStoreBuilder& builder, kvq::midas::MidasOptions options, MidasBuildContext& context) {
   MidasModel model;
   model.options = options;
@@ -254,18 +270,7 @@ TEST(MidasFloorPlates, LinkPartnersGiveRigidBeamsAndRigidFloorsGroupTheirSlaves)
 // slab without a room (a stair's flight) its own.
 TEST(MidasFloorPlates, PlatesCarryTheirRoomsLoadsOrTheSlabsOwn) {
   kvqtest::TempFolder project;
-  kvqhost::BuildingModel building;
-  building.projectName = L"demo";
-  building.naturalFloors.push_back({1, 3000, 0.0, 1, 1, 1});
-  kvqhost::StandardFloor floor;
-  floor.height = 3000;
-  kvqhost::Room room;
-  room.id = 501;
-  room.dead = 5.5;
-  room.live = 2;
-  floor.rooms.push_back(room);
-  building.standardFloors.push_back(floor);
-  kvqhost::InstallBuildingModel(std::move(building), project.path());
+  InstallOneRoomFloor(project.path(), 5.5, 2);
 
   for (const auto& [number, dead, live] : {std::tuple{1, -5.5f, -2.0f}, std::tuple{0, -6.0f, -3.5f}}) {
     kvqtest::AnalysisStoreBuilder builder;
@@ -290,17 +295,7 @@ TEST(MidasFloorPlates, PlatesCarryTheirRoomsLoadsOrTheSlabsOwn) {
 // pressure, and the nodal loads are the slab's. Either way the file counts the room's 49.5 kN once.
 TEST(MidasFloorPlates, ASlabsLoadsOnItsSolidsNodesCountOnceInEitherFloorLoadMode) {
   kvqtest::TempFolder project;
-  kvqhost::BuildingModel building;
-  building.projectName = L"demo";
-  building.naturalFloors.push_back({1, 3000, 0.0, 1, 1, 1});
-  kvqhost::StandardFloor floor;
-  floor.height = 3000;
-  kvqhost::Room room;
-  room.id = 501;
-  room.dead = 5.5;
-  floor.rooms.push_back(room);
-  building.standardFloors.push_back(floor);
-  kvqhost::InstallBuildingModel(std::move(building), project.path());
+  InstallOneRoomFloor(project.path(), 5.5, 0);
 
   for (const int mode : {0, 1}) {
     kvqtest::AnalysisStoreBuilder builder;
