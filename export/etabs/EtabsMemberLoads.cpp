@@ -2,12 +2,15 @@
 // part of the member is completed to a trapezoid with zero values) and the direction.
 #include "export/etabs/EtabsMemberLoads.h"
 
+#include "export/common/MemberLoadDirection.h"
 #include "export/etabs/EtabsLoadNames.h"
 #include "export/etabs/EtabsWallLoads.h"
 #include "model/CPLoad.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace kvq::etabs {
@@ -29,20 +32,18 @@ const wchar_t* TypeWord(int form) {
   }
 }
 
-// A load of direction 2 is vertical: it acts in the gravity direction, except a column's load held
-// along the column's own axes (its local-axis flag set), which stays on the local axis 2.
-bool InGravityDirection(const CPLoadLn& load, bool column) {
-  return load.direction == 2 && (!column || load.coordFlag == 0);
-}
+using kvq::exporter::ProgramLoadDirection;
+using kvq::exporter::ProgramLoadDirections;
 
-const wchar_t* DirectionWord(const CPLoadLn& load, bool column) {
-  if (InGravityDirection(load, column)) return L"GRAV";
-  switch (load.direction) {
-    case 1: return L"1";
-    case 2: return L"2";
-    case 3: return L"3";
-    default: return L"";
-  }
+// ETABS's directions of a stored load by the store's axis (global Z, member axes 1 to 3). GRAV points
+// down. A beam's or brace's local axes are the store's; a column's axis 1 points up where the store's
+// points down, and the column's angle (written 90 degrees on) puts its axis 2 on the store's second
+// axis and its axis 3 against the store's third.
+constexpr ProgramLoadDirections kBeamDirections{{{L"GRAV", -1.0f}, {L"1", 1.0f}, {L"2", 1.0f}, {L"3", 1.0f}}};
+constexpr ProgramLoadDirections kColumnDirections{{{L"GRAV", -1.0f}, {L"1", -1.0f}, {L"2", 1.0f}, {L"3", -1.0f}}};
+
+std::optional<ProgramLoadDirection> EtabsDirection(const CPLoadLn& load, bool column) {
+  return kvq::exporter::MemberLoadDirection(load, column ? kColumnDirections : kBeamDirections);
 }
 
 }  // namespace
@@ -52,21 +53,17 @@ LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column) {
   bool allZero = true;
   for (const auto& point : load.points) allZero = allZero && point[0] == 0.0f && point[1] == 0.0f;
   if (allZero) return points;
+  const std::optional<ProgramLoadDirection> direction = EtabsDirection(load, column);
+  const float sign = direction ? direction->sign : 1.0f;
   // Room for the two points a partial trapezoid is completed with as well.
   points.reserve(static_cast<std::size_t>(std::max(load.UsedPoints(), 0)) + 2);
   for (int i = 0; i < load.UsedPoints(); ++i) {
     const float t = load.points[i][CPLoadLn::kPosition];
     const float v = load.points[i][CPLoadLn::kValue];
-    float p = 0, value = 0;
-    if (!column) {
-      p = std::min(t > 0 ? t * 1000.0f / length : -t, 1.0f);
-      value = load.direction == 2 ? -v : v;
-    } else {
-      // Counted from the column's other end, with the sign turned round: a gravity load as a
-      // beam's is (downward in the store, positive along GRAV), a local one along the column's axes.
-      p = t > 0 ? 1.0f - t * 1000.0f / length : 1.0f + t;
-      value = -v;
-    }
+    // A column's positions count from its other end, where its axis 1 starts.
+    float p =
+        column ? (t > 0 ? 1.0f - t * 1000.0f / length : 1.0f + t) : std::min(t > 0 ? t * 1000.0f / length : -t, 1.0f);
+    float value = v * sign;
     if (p == 0.0f) p = 0.0f;  // no "-0" from a start position of 0
     if (IsMoment(load.distribution)) value *= 1000.0f;
     if (std::fabs(value) < 1e-6f) value = 0.0f;
@@ -110,7 +107,8 @@ void ConvertMemberLoads(const EtabsModel& model, int kind, const kvq::model::Lin
     } else {
       record.distribution = L"TRAP";
     }
-    record.direction = DirectionWord(*load, column);
+    const std::optional<ProgramLoadDirection> direction = EtabsDirection(*load, column);
+    record.direction = direction ? direction->word : std::wstring_view(L"");
     target.push_back(std::move(record));
   }
 }

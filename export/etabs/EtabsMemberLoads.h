@@ -10,8 +10,8 @@ class CPLoadLn;
 namespace kvq::etabs {
 
 // The points (relative position → value) of one line load on a member of the given length (mm).
-// Beams and braces count positions from the start and turn a direction-2 value downwards; columns
-// count from the other end, negate values, and keep a direction-2 value of a load in global axes.
+// Beams and braces count positions from the start, columns from the other end; each value is turned
+// to point along its ETABS direction (a gravity value downward, a column's axes 1 and 3 reversed).
 // Moments × 1000; values below 1e-6 in size are 0; positions above the member's end are at its end.
 LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column);
 

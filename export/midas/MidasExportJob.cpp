@@ -1,12 +1,14 @@
-// One MIDAS Gen conversion: the build, then the file.
+// One MIDAS Gen conversion: the build, the file, then the report of the loads it leaves out.
 #include "export/midas/MidasExportJob.h"
 
 #include "building/KvqLoads.h"
 #include "export/common/ExportText.h"
 #include "export/midas/MgtWriter.h"
-#include "resources/strings/MidasStringIds.h"
+#include "export/midas/MidasLeftOutLoads.h"
 #include "model/DataStore.h"
+#include "resources/strings/MidasStringIds.h"
 #include "services/ProblemReport.h"
+#include "win/Paths.h"
 
 #include <cmath>
 
@@ -24,23 +26,29 @@ std::wstring MidasScaledSectionKey(int sectionKey, float factor) {
 
 namespace {
 
-// The host's user load cases (numbered above 10000), which the file has no case for: each is told.
-void ReportUserCasesLeftOut(const CPDataSS& store) {
+// The host's user load cases (numbered above 10000), which the file has no case for: each is told,
+// and the forces the model holds under them are told and written to the report of loads left out
+// beside the file. The report's case names are the host's.
+bool ReportUserCasesLeftOut(const MidasExportJob& job, const CPDataSS& store) {
   constexpr int kLastHostCase = 10000;
+  kvq::exporter::ExportModel names;
   for (const int kind : store.loads.usedCases) {
     if (kind <= kLastHostCase) continue;
     CString name;
     kvqGetLoadGkByType(kind, &name, nullptr, nullptr, nullptr);
     kvq::services::ReportProblem(kStrMidasUserCaseLeftOut, name.GetString(), kind);
+    names.loadCases[kind].name = name.GetString();
   }
+  const std::filesystem::path folder = kvq::ToFsPath(job.outputPath).parent_path();
+  return kvq::exporter::ReportLeftOutLoads(MidasUserCaseForces(*job.model), names, L"MIDAS Gen",
+                                           kvq::exporter::LeftOutLoadsFile(folder));
 }
 
 }  // namespace
 
 bool RunMidasExport(MidasExportJob& job, const CPDataSS& store) {
   FillMidasModel(job, store);
-  ReportUserCasesLeftOut(store);
-  return WriteMgtFile(job);
+  return WriteMgtFile(job) && ReportUserCasesLeftOut(job, store);
 }
 
 std::wstring MidasPlateThicknessName(MidasPlateKind kind, int thickness) {

@@ -1,5 +1,6 @@
 // The element loads of a line element: each line load of the store as a MIDAS beam load with up to
 // four (relative distance, value) pairs.
+#include "export/common/MemberLoadDirection.h"
 #include "export/midas/MidasMembers.h"
 #include "export/midas/MidasSectionShapes.h"
 #include "export/midas/MidasStoredLoads.h"
@@ -28,14 +29,11 @@ const wchar_t* TypeText(int32_t distribution) {
   }
 }
 
-const wchar_t* DirectionText(const CPLoadLn& load) {
-  switch (load.direction) {
-    case 1: return L"LX";
-    case 2: return load.coordFlag != 0 ? L"LZ" : L"GZ";
-    case 3: return L"LY";
-    default: return nullptr;
-  }
-}
+// MIDAS's directions of a stored load by the store's axis (global Z, member axes 1 to 3): a beam's z
+// axis is the store's second axis (up for a level beam), its y axis the store's third reversed.
+// Values are kept as stored; the dead and live blocks turn a beam's LY and a column's LZ.
+constexpr kvq::exporter::ProgramLoadDirections kMidasDirections{
+    {{L"GZ", 1.0f}, {L"LX", 1.0f}, {L"LZ", 1.0f}, {L"LY", 1.0f}}};
 
 // A position as a part of the element's length: metres from end I above 0, else minus a fraction.
 float RelativeDistance(float position, float length) {
@@ -68,15 +66,15 @@ void AddMemberLoads(MidasBuildContext&, const MidasLine& line, float length, con
   for (const auto& [loadCase, load] : loads) {
     if (load == nullptr || Skipped(line, *load, model.options)) continue;
     const wchar_t* type = TypeText(load->distribution);
-    const wchar_t* direction = DirectionText(*load);
+    const auto direction = kvq::exporter::MemberLoadDirection(*load, kMidasDirections);
     const int count = load->UsedPoints();
-    if (type == nullptr || direction == nullptr || count < 1) continue;
+    if (type == nullptr || !direction || count < 1) continue;
     MidasBeamLoad beamLoad;
     beamLoad.elementNumber = line.number;
     beamLoad.elementKind = line.kind;
     beamLoad.loadCase = loadCase;
     beamLoad.loadType = type;
-    beamLoad.direction = direction;
+    beamLoad.direction = direction->word;
     auto& points = beamLoad.points;
     for (int j = 0; j < count; ++j) {
       const auto at = static_cast<std::size_t>(j);

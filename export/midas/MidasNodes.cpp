@@ -3,6 +3,7 @@
 
 #include "building/Parameters.h"
 #include "export/common/ExportText.h"
+#include "export/midas/MidasStoredLoads.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
@@ -45,9 +46,11 @@ bool CarriesMassAndLoads(const CPJD& node) {
   return (node.masterCode >= 0 && node.rigidFloor >= 0) || node.masterCode == kUnsetReference;
 }
 
+// The node's loads the file takes: never its self weight (MIDAS weighs the members), and, with the
+// floor loads on the plates, not what a slab put on the nodes of its solid, which its plates carry.
 void AddNodalLoads(const CPJD& node, int number, MidasModel& model) {
   for (const auto& [loadCase, load] : node.loads) {
-    if (load == nullptr || load->origin == kvq::model::kLoadSelfWeight) continue;
+    if (load == nullptr || !MidasTakesStoredLoad(model.options, load->origin)) continue;
     MidasNodalLoad nodal;
     nodal.loadCase = loadCase;
     nodal.nodeNumber = number;

@@ -61,6 +61,20 @@ TEST(E2kLoadTotals, LineLengthsDirectionsAndPositions) {
       {"a global X load with RDSTART and RDEND", beamLoad,
        "LINELOAD  \"B1\"  \"STORY1\"  TYPE \"UNIFF\" DIR \"X\" LC \"DEAD\" FVAL 5.000000 RDSTART 0.25 RDEND 0.75", 15000.0,
        0.0, -72000.0 - 12500.0},
+      // A frame's axis 2 is up for the level beam B1 (ANG 0), its axis 3 = 1 x 2 is -Y; ANG 90 turns
+      // axis 2 onto -Y. The column C1 (axis 1 up, ANG 90) has axis 2 along +Y and axis 3 along -X.
+      {"a beam's axis 2", beamLoad, "LINELOAD  \"B1\"  \"STORY1\"  TYPE \"UNIFF\" DIR \"2\" LC \"DEAD\" FVAL 5.000000",
+       0.0, 0.0, 30000.0 - 72000.0 - 12500.0},
+      {"a beam's axis 3", beamLoad, "LINELOAD  \"B1\"  \"STORY1\"  TYPE \"UNIFF\" DIR \"3\" LC \"DEAD\" FVAL 5.000000",
+       0.0, -30000.0, -72000.0 - 12500.0},
+      {"a turned beam's axis 2", "LENGTHOFFI 0 LENGTHOFFJ 0 ANG 0 MINNUMSTA 9",
+       "LENGTHOFFI 0 LENGTHOFFJ 0 ANG 90 MINNUMSTA 9\nLINELOAD  \"B1\"  \"STORY1\"  TYPE \"UNIFF\" DIR \"2\" LC \"DEAD\" "
+       "FVAL 1.000000",
+       0.0, -6000.0, -30000.0 - 72000.0 - 12500.0},
+      {"a column's axis 2", beamLoad, "LINELOAD  \"C1\"  \"STORY1\"  TYPE \"UNIFF\" DIR \"2\" LC \"DEAD\" FVAL 5.000000",
+       0.0, 15000.0, -72000.0 - 12500.0},
+      {"a column's axis 3", beamLoad, "LINELOAD  \"C1\"  \"STORY1\"  TYPE \"UNIFF\" DIR \"3\" LC \"DEAD\" FVAL 5.000000",
+       -15000.0, 0.0, -72000.0 - 12500.0},
       {"a moment carries no force", beamLoad,
        "LINELOAD  \"B1\"  \"STORY1\"  TYPE \"UNIFM\" DIR \"GRAV\" LC \"DEAD\" MVAL 5.000000", 0.0, 0.0, -72000.0 - 12500.0},
   };
@@ -72,16 +86,17 @@ TEST(E2kLoadTotals, LineLengthsDirectionsAndPositions) {
   }
 }
 
-// A load in a local direction a line's axes would decide is named, not guessed.
+// A load in a direction the reader does not place (a projected one) is named, not guessed.
 TEST(E2kLoadTotals, LoadsNotTotalledAreFindings) {
   const std::string text = ReplacedOnce(kClean92, "TYPE \"UNIFF\" DIR \"GRAV\" LC \"DEAD\" FVAL 5.000000",
-                                        "TYPE \"UNIFF\" DIR \"2\" LC \"DEAD\" FVAL 5.000000");
+                                        "TYPE \"UNIFF\" DIR \"GRAVPROJ\" LC \"DEAD\" FVAL 5.000000");
   std::vector<E2kFinding> findings;
   const auto totals = E2kLoadTotals(ReadE2k(MgtBytes(text)), findings);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(DescribeFinding(findings.front()),
-            "line " + std::to_string(LineHolding(text, "DIR \"2\"")) + ": LINELOAD direction \"2\" is not totalled");
-  ExpectTotal(totals, "DEAD", 0.0, 0.0, -72000.0 - 12500.0, "direction 2 left out");
+            "line " + std::to_string(LineHolding(text, "DIR \"GRAVPROJ\"")) +
+                ": LINELOAD direction \"GRAVPROJ\" is not totalled");
+  ExpectTotal(totals, "DEAD", 0.0, 0.0, -72000.0 - 12500.0, "the projected load left out");
 }
 
 // The options a file shows decide the store's filters.

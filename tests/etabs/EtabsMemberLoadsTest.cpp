@@ -116,11 +116,10 @@ TEST(EtabsMemberLoads, LoadsLeftOutByTheirOriginCaseOrPoints) {
 }
 
 // A column's vertical load acts in the gravity direction with a beam's sign, however often it is
-// converted and however many columns share it; one held along the column's axes stays on axis 2.
+// converted and however many columns share it.
 TEST(EtabsMemberLoads, AColumnsVerticalLoadIsAGravityLoadOverConversionsAndSharingColumns) {
   EtabsModel model;
   CPLoadLn global = Load(1, 2, {{1, 7}});
-  CPLoadLn local = Load(1, 2, {{1, 7}}, 0, 1);
   const kvq::model::LineLoadList shared{{1, &global}};
   for (int conversion = 0; conversion < 2; ++conversion) {
     for (int column = 0; column < 2; ++column) {
@@ -132,10 +131,33 @@ TEST(EtabsMemberLoads, AColumnsVerticalLoadIsAGravityLoadOverConversionsAndShari
     }
   }
   EXPECT_EQ(global.coordFlag, 0) << "the store's load is not marked";
-  std::vector<EtabsLineLoad> records;
-  kvq::etabs::ConvertMemberLoads(model, 2, {{1, &local}}, 4000, records);
-  EXPECT_EQ(records.at(0).direction, L"2");
-  EXPECT_FLOAT_EQ(records.at(0).points.at(0.75f), -7.0f) << "a load in the member's axes is negated";
+}
+
+// A load held in the member's axes stays on the member's axis in ETABS, with the sign of ETABS's
+// axis: a beam's axes are the store's, so a sloping beam's axis-2 load is not turned into gravity;
+// a column's axis 1 points up where the store's points down, its axis 2 is the store's second axis
+// (its angle is written 90 degrees on) and its axis 3 the store's third reversed.
+TEST(EtabsMemberLoads, ALoadInMemberAxesKeepsTheAxisWithEtabssSign) {
+  struct Case {
+    const char* what;
+    int kind, direction;
+    const wchar_t* word;
+    float value;  // at the point 1 m along (a column's 0.75 from its other end)
+  };
+  const Case cases[] = {
+      {"beam, axis 2", 1, 2, L"2", 7},    {"beam, axis 3", 1, 3, L"3", 7},    {"beam, axis 1", 1, 1, L"1", 7},
+      {"brace, axis 2", 3, 2, L"2", 7},   {"column, axis 1", 2, 1, L"1", -7}, {"column, axis 2", 2, 2, L"2", 7},
+      {"column, axis 3", 2, 3, L"3", -7},
+  };
+  for (const Case& c : cases) {
+    EtabsModel model;
+    CPLoadLn local = Load(1, c.direction, {{1, 7}}, 0, 1);
+    std::vector<EtabsLineLoad> records;
+    kvq::etabs::ConvertMemberLoads(model, c.kind, {{1, &local}}, 4000, records);
+    ASSERT_EQ(records.size(), 1u) << c.what;
+    EXPECT_EQ(records[0].direction, c.word) << c.what;
+    EXPECT_FLOAT_EQ(records[0].points.begin()->second, c.value) << c.what;
+  }
 }
 
 }  // namespace etabs_member_loads

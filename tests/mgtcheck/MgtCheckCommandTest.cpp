@@ -1,11 +1,13 @@
 // The reviewers' command kvq_mgtcheck: its findings, totals and exit statuses on files and a
 // project written here.
 #include "CommandRun.h"
+#include "Corehost.h"
 #include "MgtFixtures.h"
 #include "TempFolder.h"
 
 #include "core/Utf8.h"
 #include "host/Project.h"
+#include "win/CodePage.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/GridLine.h"
@@ -14,6 +16,7 @@
 #include "model/Node.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 
@@ -120,6 +123,35 @@ TEST(MgtCheckCommand, ProjectStoreTotalsAreComparedWithTheFile) {
           << run.output;
     }
   }
+}
+
+// An example as a user exports it, with the unit weights of concrete and steel (801, 803) set
+// to 0 so that no self weight is at stake (the archive cannot weigh every member): the .mgt of a
+// MIDAS export agrees with the store the generation saved, case by case, with no finding: its
+// column's top load, which the archive keeps on the column only, and its stair's sloping flights.
+TEST(MgtCheckCommand, TheExamplesFileAgreesWithItsProject) {
+  const std::string name = "frame-shear-wall";
+  TempFolder project;
+  const std::string document = name + ".building.json";
+  nlohmann::json model =
+      nlohmann::json::parse(ReadBytes(std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name / document));
+  for (const char* unitWeight : {"801", "803"}) model["parameters"][unitWeight] = {{"float", 0.0}};
+  WriteBytes(project / document, model.dump(1));
+  WriteBytes(project / "answers.txt", "dialog 1028 ok\ndialog 1028 cancel\n");
+  std::string output;
+  ASSERT_EQ(RunCorehost({"--script", (project / "answers.txt").string(), project.path().string(), "gendata", "midas"},
+                        output),
+            0)
+      << output;
+  const CommandRun run =
+      RunCommand((project / "GEN文件" / (name + ".mgt")).string() + " --project " + project.path().string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  // The user case the file has no case for: a point load of 20 kN on a beam of standard floor 2, on
+  // two storeys, is told with its force beside the file.
+  const std::optional<std::wstring> report =
+      kvq::CodePageToWideString(ReadBytes(project / "GEN文件" / "未导出荷载.txt"), 936);
+  ASSERT_TRUE(report);
+  EXPECT_NE(report->find(L"工况设备荷载，竖向合力40.0 kN"), std::wstring::npos) << kvq::WideToUtf8(*report);
 }
 
 }  // namespace

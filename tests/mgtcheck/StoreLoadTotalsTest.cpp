@@ -91,6 +91,26 @@ TEST(StoreLoadTotals, ExporterFiltersDecideWhichLoadsCount) {
   }
 }
 
+// A stair's flight carries its own pressures over its sloping area, as fea.dat and the files load
+// it: 4 m wide, rising 4 m over 3 m of plan, so 20 m² where its plan is 12 m²; 1.5 and 0.25 kN/m²
+// give −30 and −5 kN. A room's slab, with floor loads on plates, counts over its plan area.
+TEST(StoreLoadTotals, AStairsFlightCountsItsSlopingAreaARoomSlabItsPlanArea) {
+  for (const bool stair : {true, false}) {
+    LoadedStore fixture;
+    fixture.AddNode(kFloor1 + 1, 0, 0, 3000);
+    fixture.AddNode(kFloor1 + 2, 4000, 0, 3000);
+    fixture.AddNode(kFloor1 + 3, 4000, 3000, 7000);
+    fixture.AddNode(kFloor1 + 4, 0, 3000, 7000);
+    fixture.AddSlab(kFloor1 + 21, {kFloor1 + 1, kFloor1 + 2, kFloor1 + 3, kFloor1 + 4}, 1.5f, 0.25f);
+    if (!stair) fixture.Store().slabs.Find(kFloor1 + 21)->numberOnFloor = 1;
+    std::vector<std::string> notTotalled;
+    const auto totals = StoreLoadTotals(fixture.Store(), {false, false, 1}, notTotalled);
+    const double area = stair ? 20.0 : 12.0;
+    EXPECT_NEAR(totals.at("DEAD").fz, -1.5 * area, 1e-4) << stair;
+    EXPECT_NEAR(totals.at("LIVE").fz, -0.25 * area, 1e-4) << stair;
+  }
+}
+
 TEST(StoreLoadTotals, MemberLoadsInMemberAxesAreNamedNotTotalled) {
   LoadedStore fixture;
   CPBeamEle& element = fixture.AddBeamElement(kFloor1 + 1, kFloor1 + 1, kFloor1 + 2);

@@ -52,7 +52,7 @@ class MgtFileTest : public ::testing::Test {
 TEST_F(MgtFileTest, TheFileIsCodePage936TextWithCrLfNamedAfterTheProjectInItsFolder) {
   MidasModel model;
   ASSERT_TRUE(Convert(model));
-  EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt"}));
+  EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt", "GEN文件/未导出荷载.txt"}));
   const std::string bytes = kvqtest::ReadBytes(File());
   // The header, then the sections an empty model still has: the structure type, the keywords of
   // the nodes, the elements, the materials and the sections, the load cases, the stories, and the
@@ -72,11 +72,12 @@ TEST_F(MgtFileTest, TheFileIsCodePage936TextWithCrLfNamedAfterTheProjectInItsFol
     ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"生成GEN数据完毕!"});
 
-  // A second conversion gives the same bytes and leaves nothing beside the file.
+  // A second conversion gives the same bytes and leaves nothing beside the file but its report of
+  // the loads left out.
   MidasModel again;
   ASSERT_TRUE(Convert(again));
   EXPECT_EQ(kvqtest::ReadBytes(File()), bytes);
-  EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt"}));
+  EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt", "GEN文件/未导出荷载.txt"}));
 }
 
 TEST_F(MgtFileTest, TheVersionLineFollowsTheVersionOption) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 namespace {
@@ -34,7 +36,8 @@ TEST(MidasCommandRun, TheCommandWritesTheProjectsFileAsTheDialogIsAnswered) {
 
   std::vector<std::string> files;
   for (const auto& entry : fs::directory_iterator(project / "GEN文件")) files.push_back(entry.path().filename().string());
-  ASSERT_EQ(files, std::vector<std::string>{"frame-2storey.mgt"});
+  std::sort(files.begin(), files.end());
+  ASSERT_EQ(files, (std::vector<std::string>{"frame-2storey.mgt", "未导出荷载.txt"}));
   const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / "frame-2storey.mgt");
   EXPECT_TRUE(kvq::CodePageToWideString(bytes, 936).has_value());
   const std::string header = kvqtest::ReadBytes(kvqtest::FixtureFile("midas/header-730.mgt"));

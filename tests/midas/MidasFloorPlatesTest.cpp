@@ -6,6 +6,7 @@
 #include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "export/midas/MidasBuild.h"
+#include "model/CPLoad.h"
 #include "model/Slab.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,22 @@ double PlateArea(const MidasModel& model, const MidasPlate& plate) {
     twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
   }
   return std::fabs(twice) / 2;
+}
+
+// A building of one floor 3000 mm high whose room 501 carries the given dead and live loads.
+void InstallOneRoomFloor(const std::filesystem::path& folder, double dead, double live) {
+  kvqhost::BuildingModel building;
+  building.projectName = L"demo";
+  building.naturalFloors.push_back({1, 3000, 0.0, 1, 1, 1});
+  kvqhost::StandardFloor floor;
+  floor.height = 3000;
+  kvqhost::Room room;
+  room.id = 501;
+  room.dead = dead;
+  room.live = live;
+  floor.rooms.push_back(room);
+  building.standardFloors.push_back(floor);
+  kvqhost::InstallBuildingModel(std::move(building), folder);
 }
 
 MidasModel Build(kvqtest::AnalysisStoreBuilder& builder, kvq::midas::MidasOptions options, MidasBuildContext& context) {
@@ -253,18 +270,7 @@ TEST(MidasFloorPlates, LinkPartnersGiveRigidBeamsAndRigidFloorsGroupTheirSlaves)
 // slab without a room (a stair's flight) its own.
 TEST(MidasFloorPlates, PlatesCarryTheirRoomsLoadsOrTheSlabsOwn) {
   kvqtest::TempFolder project;
-  kvqhost::BuildingModel building;
-  building.projectName = L"demo";
-  building.naturalFloors.push_back({1, 3000, 0.0, 1, 1, 1});
-  kvqhost::StandardFloor floor;
-  floor.height = 3000;
-  kvqhost::Room room;
-  room.id = 501;
-  room.dead = 5.5;
-  room.live = 2;
-  floor.rooms.push_back(room);
-  building.standardFloors.push_back(floor);
-  kvqhost::InstallBuildingModel(std::move(building), project.path());
+  InstallOneRoomFloor(project.path(), 5.5, 2);
 
   for (const auto& [number, dead, live] : {std::tuple{1, -5.5f, -2.0f}, std::tuple{0, -6.0f, -3.5f}}) {
     kvqtest::AnalysisStoreBuilder builder;
@@ -278,6 +284,34 @@ TEST(MidasFloorPlates, PlatesCarryTheirRoomsLoadsOrTheSlabsOwn) {
     ASSERT_FALSE(model.plates.empty());
     EXPECT_EQ(model.plates[0].deadLoad, dead) << number;
     EXPECT_EQ(model.plates[0].liveLoad, live) << number;
+  }
+  std::string error;
+  kvqhost::CloseBuildingModel(error);
+}
+
+// A room's slab modelled as a solid carries its room's loads on the solid's nodes (origin 1, here
+// all 5.5 kN/m2 x 9 m2 = 49.5 kN at one corner). With the floor loads on the plates the plates carry
+// them as pressures, so the nodal loads stay out; with the floor loads handed on no plate carries a
+// pressure, and the nodal loads are the slab's. Either way the file counts the room's 49.5 kN once.
+TEST(MidasFloorPlates, ASlabsLoadsOnItsSolidsNodesCountOnceInEitherFloorLoadMode) {
+  kvqtest::TempFolder project;
+  InstallOneRoomFloor(project.path(), 5.5, 0);
+
+  for (const int mode : {0, 1}) {
+    kvqtest::AnalysisStoreBuilder builder;
+    CPSB& slab = OutlineSlab(builder, {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
+    slab.hostEntityId = 501;
+    slab.numberOnFloor = 1;
+    builder.NodalLoad(*builder.Store().FindNode(StoreId(1, 1)), 1, {0, 0, -49.5f, 0, 0, 0},
+                      kvq::model::kLoadSlabOnSolidNodes);
+    MidasBuildContext context;
+    const MidasModel model = Build(builder, {.floorLoadMode = mode, .slabMeshMode = 0}, context);
+    double dead = 0;  // kN, downward positive
+    for (const auto& load : model.nodalLoads)
+      if (load.loadCase == 1) dead -= load.values[2];
+    if (mode == 1)
+      for (const MidasPlate& plate : model.plates) dead -= plate.deadLoad * PlateArea(model, plate) / 1e6;
+    EXPECT_NEAR(dead, 49.5, 1e-3) << "floor-load mode " << mode;
   }
   std::string error;
   kvqhost::CloseBuildingModel(error);

@@ -4,7 +4,9 @@
 #include "MgtNumberList.h"
 #include "VectorMath.h"
 
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace kvqtest::e2k {
 namespace {
@@ -19,6 +21,23 @@ std::optional<Vector3> GlobalDirection(const std::string& word) {
   return std::nullopt;
 }
 
+constexpr double kDegrees = 3.14159265358979323846 / 180.0;
+
+// A frame object's local axis 2 or 3 (word "2" or "3"), as ETABS sets them: axis 1 from the first
+// point to the second; axis 2 upward in the vertical plane through axis 1, or global +X for a vertical
+// object, both turned by the angle about axis 1; axis 3 = 1 x 2.
+std::optional<Vector3> FrameLocalAxis(const Vector3& along, double angleDegrees, const std::string& word) {
+  if (word != "2" && word != "3") return std::nullopt;
+  const Vector3 axis1 = mgt::Unit(along);
+  const double plan = std::hypot(axis1[0], axis1[1]);
+  Vector3 axis2 =
+      plan < 1e-6 ? Vector3{1.0, 0.0, 0.0} : mgt::Unit(mgt::Cross(mgt::Cross(axis1, {0.0, 0.0, 1.0}), axis1));
+  const Vector3 axis3 = mgt::Cross(axis1, axis2);
+  const double turn = angleDegrees * kDegrees;
+  axis2 = mgt::Plus(mgt::Scaled(axis2, std::cos(turn)), mgt::Scaled(axis3, std::sin(turn)));
+  return word == "2" ? axis2 : mgt::Cross(axis1, axis2);
+}
+
 class TotalBuilder {
  public:
   TotalBuilder(const E2kFile& file, std::vector<E2kFinding>& findings)
@@ -26,6 +45,10 @@ class TotalBuilder {
 
   std::map<std::string, LoadTotal> Run() {
     for (const std::string& pattern : model_.loadPatterns) totals_.try_emplace(pattern);
+    for (const E2kLine* line : file_.Lines("LINEASSIGN")) {
+      if (const std::optional<std::string> angle = line->ValueAfter("ANG"))
+        angles_[{line->Token(0).text, line->Token(1).text}] = mgt::ParseDecimal(*angle).value_or(0.0);
+    }
     for (const E2kLine& line : file_.lines) {
       if (line.keyword == "POINTLOAD") PointLoad(line);
       if (line.keyword == "LINELOAD") LineLoad(line);
@@ -53,6 +76,12 @@ class TotalBuilder {
     if (const std::optional<double> value = mgt::ParseDecimal(*text)) return *value;
     findings_.push_back({line.line, std::string(word) + " \"" + *text + "\" is not a number"});
     return 0.0;
+  }
+
+  // The angle the LINEASSIGN of a load line's object and story gives, 0 without one.
+  double Angle(const E2kLine& line) const {
+    const auto found = angles_.find({line.Token(0).text, line.Token(1).text});
+    return found == angles_.end() ? 0.0 : found->second;
   }
 
   void NotTotalled(const E2kLine& line, const std::string& what) {
@@ -91,6 +120,7 @@ class TotalBuilder {
     const std::string word = line.ValueAfter("DIR").value_or("");
     std::optional<Vector3> direction = GlobalDirection(word);
     if (!direction && word == "1") direction = mgt::Unit(along);
+    if (!direction) direction = FrameLocalAxis(along, Angle(line), word);
     if (!direction) {
       NotTotalled(line, "direction \"" + word + "\"");
       return;
@@ -135,6 +165,7 @@ class TotalBuilder {
   std::vector<E2kFinding> ignored_;  // definition faults are the reference check's
   E2kModel model_;
   std::map<std::string, LoadTotal> totals_;
+  std::map<std::pair<std::string, std::string>, double> angles_;  // by object label and story
 };
 
 }  // namespace

@@ -32,6 +32,10 @@ class StoreTotals {
     NodalLoads();
     for (const auto& [id, element] : store_.beamElements) MemberLoads("beam element", id, element.nodeI, element.nodeJ, element.lineLoads);
     for (const auto& [id, element] : store_.columnElements) MemberLoads("column element", id, element.nodeI, element.nodeJ, element.lineLoads);
+    // The archive keeps a column's loads on the column and of its elements only their ids: such a
+    // column's loads count over the column itself, as the exporter's elements carry them.
+    for (const auto& [id, column] : store_.columns)
+      if (!HasElementRecords(column)) MemberLoads("column", id, column.NodeI(), column.NodeJ(), column.lineLoads);
     if (!settings_.massFromLoads) {
       for (const auto& [id, brace] : store_.braces) MemberLoads("brace", id, brace.NodeI(), brace.NodeJ(), brace.lineLoads);
     }
@@ -48,6 +52,12 @@ class StoreTotals {
     total.fx += fx;
     total.fy += fy;
     total.fz += fz;
+  }
+
+  // Whether a column's elements are held with their ends (a store of a run), not ids alone.
+  static bool HasElementRecords(const CPCL& column) {
+    return std::any_of(column.segments.begin(), column.segments.end(),
+                       [](const CPBarEle* element) { return element != nullptr && element->nodeI != 0; });
   }
 
   // The nodes the exporter gives loads: not a rigid-floor master, unless its forced reference is unset.
@@ -146,9 +156,10 @@ class StoreTotals {
     }
   }
 
-  // The slabs' dead and live pressures (kN/m², downward) over their plan areas: with floor-load mode
-  // 1 every slab's, else only those of a stair's slabs, which carry their own loads (no room hands
-  // them to members) in every mode; a slab on the base hands them to the ground.
+  // The slabs' dead and live pressures (kN/m², downward): with floor-load mode 1 every slab's, over
+  // its plan area (the files write them on projected areas), else only those of a stair's slabs,
+  // which carry their own loads (no room hands them to members) in every mode, over their sloping
+  // area, as fea.dat and the files load a stair's flight; a slab on the base hands them to the ground.
   void SlabPressures() {
     for (const auto& [id, slab] : store_.slabs) {
       const bool ownLoads = slab.numberOnFloor <= 0 && slab.floor != 0;
@@ -156,13 +167,18 @@ class StoreTotals {
       if (slab.loads && !slab.loads->empty()) notTotalled_.push_back("surface loads of slab " + std::to_string(id));
       std::vector<int32_t> corners;
       slab.BoundaryNodeLoop(corners);
-      double doubled = 0.0;
+      // Twice the area vector (Newell): its Z part is twice the plan area, its length twice the
+      // sloping area.
+      double doubled[3] = {0.0, 0.0, 0.0};
       for (std::size_t at = 0; at < corners.size(); ++at) {
         const Point3f a = store_.GetNodeCoord(corners[at]);
         const Point3f b = store_.GetNodeCoord(corners[(at + 1) % corners.size()]);
-        doubled += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+        doubled[0] += static_cast<double>(a.y) * b.z - static_cast<double>(b.y) * a.z;
+        doubled[1] += static_cast<double>(a.z) * b.x - static_cast<double>(b.z) * a.x;
+        doubled[2] += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
       }
-      const double squareMetres = std::abs(doubled) / 2.0 / 1e6;
+      const double twice = ownLoads ? std::hypot(doubled[0], doubled[1], doubled[2]) : std::abs(doubled[2]);
+      const double squareMetres = twice / 2.0 / 1e6;
       Add(kDeadKind, 0.0, 0.0, -slab.deadPressure * squareMetres);
       Add(kLiveKind, 0.0, 0.0, -slab.livePressure * squareMetres);
     }
@@ -196,6 +212,7 @@ StoreExportSettings SettingsShownByFile(const MgtFile& file) {
     }
   }
   settings.massFromLoads = !file.Blocks("*LOADTOMASS").empty();
+  settings.slabNodalLoadsDropped = true;
   for (const MgtBlock* block : file.Blocks("*PRESSURE")) {
     for (const MgtRecord& record : block->records) {
       const std::vector<std::string>& fields = record.head().fields;

@@ -22,11 +22,11 @@ struct StoreExportSettings {
   bool constructionStages = false;  // the dead case is named CSDead
   bool massFromLoads = false;       // braces carry no loads
   int floorLoadMode = 0;            // 1: slab pressures go on plates, origin-1 member loads stay out
-  // The ETABS exporter's filters (the MIDAS Gen exporter keeps none of them):
-  bool selfWeightLoads = false;        // self-weight loads (origin 3) are written (masses from the model)
-  bool baseNodesUnloaded = false;      // nodes on the base floor (floor 0) carry no loads
-  bool nodalWindLoads = true;          // false when the analysis program computes the wind itself
   bool slabNodalLoadsDropped = false;  // with floor-load mode 1, nodal loads from slabs (origin 1) stay out
+  // The ETABS exporter's filters (the MIDAS Gen exporter keeps none of them):
+  bool selfWeightLoads = false;    // self-weight loads (origin 3) are written (masses from the model)
+  bool baseNodesUnloaded = false;  // nodes on the base floor (floor 0) carry no loads
+  bool nodalWindLoads = true;      // false when the analysis program computes the wind itself
   // The store was read from the project's archive, which keeps no origin of nodal loads: the self
   // weight of a column or vertical brace (a downward load of its own weight at its node i) is then
   // known by its value.
