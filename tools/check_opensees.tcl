@@ -2,8 +2,11 @@
 # script uses are replaced by stand-ins that check their arguments and references, the script is
 # run, and the load patterns are summed.
 #
-#   tclsh check_opensees.tcl SCRIPT
+#   tclsh check_opensees.tcl [-model FILE] SCRIPT
 #
+# With -model, the linear model the script builds (its nodes, elements, fixities, imposed
+# displacements, rigid diaphragms and equal degrees of freedom) is also written to FILE, one command
+# a line, for check_opensees_stiffness.py, which assembles and factorises its stiffness.
 # Runs in the current folder, as the interpreter would: the script makes the folder Data there and
 # writes period.txt. Prints one line a load pattern, "pattern TAG Fx Fy Fz Mx My Mz" (the sums of
 # its load lines), then one line a problem, "error: ...", and ends with "OK" or "FAILED". Exit status
@@ -11,7 +14,8 @@
 #
 # What is checked, against the OpenSees command manual:
 # - arity: node 4 values, mass, fix and load 7, geomTransf Linear 5, element elasticBeamColumn 11,
-#   rigidDiaphragm 3 and at least one slave, pattern Plain TAG Linear BODY, eigen 1;
+#   rigidDiaphragm 3 and at least one slave, equalDOF 3 or more, pattern Plain TAG Linear BODY,
+#   eigen 1;
 # - tags: nodes, transformations, elements and patterns unique; every node and transformation used
 #   defined before; a load only inside a pattern;
 # - values: numbers where numbers go, A, E, G, J, Iy and Iz positive, vecxz not zero and not along
@@ -44,6 +48,9 @@ namespace eval chk {
   array set slaves {}
   variable used
   array set used {}
+  variable beams
+  array set beams {}
+  variable equal {}
   variable patterns {}
   variable totals
   array set totals {}
@@ -118,6 +125,19 @@ proc rigidDiaphragm {args} {
       chk::fail "rigidDiaphragm $master: slave $slave is not in the master's plane"
     }
   }
+}
+
+proc equalDOF {args} {
+  if {[llength $args] < 3} { chk::fail "equalDOF $args: a retained node, a constrained node and degrees of freedom expected"; return }
+  set dofs [lassign $args retained constrained]
+  if {![chk::knownNode equalDOF $retained $retained] || ![chk::knownNode equalDOF $retained $constrained]} return
+  if {$retained == $constrained} { chk::fail "equalDOF $retained: a node tied to itself"; return }
+  foreach dof $dofs {
+    if {$dof ni {1 2 3 4 5 6}} { chk::fail "equalDOF $retained $constrained: degree of freedom \"$dof\" is not 1 to 6"; return }
+  }
+  set chk::used($retained) 1
+  set chk::used($constrained) 1
+  lappend chk::equal [list $retained $constrained {*}$dofs]
 }
 
 proc mass {args} {
@@ -214,6 +234,7 @@ proc element {args} {
   set az [expr {$zj - $zi}]
   set length [expr {sqrt($ax * $ax + $ay * $ay + $az * $az)}]
   if {$length == 0} { chk::fail "element $tag: its nodes $i and $j coincide"; return }
+  set chk::beams($tag) [list $i $j $A $E $G $J $Iy $Iz $vx $vy $vz]
   set cx [expr {$ay * $vz - $az * $vy}]
   set cy [expr {$az * $vx - $ax * $vz}]
   set cz [expr {$ax * $vy - $ay * $vx}]
@@ -249,8 +270,13 @@ proc puts {args} {
   chk::puts {*}$args
 }
 
+set chk::modelFile ""
+if {[lindex $argv 0] eq "-model" && [llength $argv] == 3} {
+  set chk::modelFile [lindex $argv 1]
+  set argv [lrange $argv 2 end]
+}
 if {[llength $argv] != 1} {
-  chk::puts stderr "usage: tclsh check_opensees.tcl SCRIPT"
+  chk::puts stderr "usage: tclsh check_opensees.tcl \[-model FILE\] SCRIPT"
   exit 2
 }
 set chk::script [lindex $argv 0]
@@ -291,6 +317,24 @@ foreach chk::tag [lsort -integer [array names chk::nodes]] {
     }
   }
   if {!$chk::held} { chk::fail "node $chk::tag is in no element or diaphragm and not held in all six: a singular stiffness" }
+}
+
+# The linear model for the stiffness check, in tag order.
+if {$chk::modelFile ne ""} {
+  set chk::out [open $chk::modelFile w]
+  foreach chk::tag [lsort -integer [array names chk::nodes]] { chk::puts $chk::out "node $chk::tag $chk::nodes($chk::tag)" }
+  foreach chk::tag [lsort -integer [array names chk::beams]] { chk::puts $chk::out "element $chk::tag $chk::beams($chk::tag)" }
+  foreach chk::key [lsort -dictionary [array names chk::fixed]] { chk::puts $chk::out "fix [split $chk::key ,]" }
+  foreach chk::key [lsort -dictionary [array names chk::imposed]] { chk::puts $chk::out "sp [split $chk::key ,]" }
+  foreach chk::master [lsort -integer [array names chk::masters]] {
+    set chk::line "rigidDiaphragm $chk::master"
+    foreach chk::slave [lsort -integer [array names chk::slaves]] {
+      if {$chk::slaves($chk::slave) == $chk::master} { append chk::line " $chk::slave" }
+    }
+    chk::puts $chk::out $chk::line
+  }
+  foreach chk::tie $chk::equal { chk::puts $chk::out "equalDOF $chk::tie" }
+  close $chk::out
 }
 
 foreach chk::tag $chk::patterns {

@@ -4,8 +4,8 @@
 // 2999.99998 mm lies at 3000, where its neighbours are, not at 2999.9. A tenth of a millimetre held
 // as a count fits an int over the model's whole ±100 km.
 //
-// Other lengths (member-end offsets, storey levels, the keys of outline corners) stay whole
-// millimetres: NearestMillimetre and NearestMillimetreInt.
+// Lengths that are not positions (the common model's member-end offsets, the keys of outline
+// corners) stay whole millimetres: NearestMillimetre and NearestMillimetreInt.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

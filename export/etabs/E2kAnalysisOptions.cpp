@@ -7,6 +7,7 @@
 #include "mfc/CString.h"
 #include "resources/strings/EtabsStringIds.h"
 #include "services/ProblemReport.h"
+#include "win/Format.h"
 
 #include <iterator>
 #include <string>
@@ -43,7 +44,8 @@ void WriteAnalysisOptions(E2kOutput& out) {
   out.file.Write(L"\n$ ANALYSIS OPTIONS\n");
   out.file.Write(L"ACTIVEDOF \"UX UY UZ RX RY RZ\"\n");
   if (version == 0)
-    out.file.Print(L"DYNAMICS  MODES %d  MODETYPE \"%s\"  TOL .0000001\n", kvqGetPvel(p::kModes)->Int(),
+    out.file.Print(L"DYNAMICS  %sMODETYPE \"%s\"  TOL .0000001\n",
+                   ModeCountField(L"MODES %d  ", kvqGetPvel(p::kModes)->Int()).c_str(),
                    kvqGetPvel(p::kModeType)->Int() == p::kRitzVectors ? L"RITZ" : L"EIGEN");
   // P-delta asked for is written with the method that turns it on, in both versions ("NONE" would
   // switch it off in ETABS 2013).
@@ -53,6 +55,12 @@ void WriteAnalysisOptions(E2kOutput& out) {
     out.file.Print(L"AUTORECTMESH  LOCALIZEDFLOORMESHING  \"Yes\"  FLOORMESHMERGEJOINTS  \"Yes\"  FLOORMESHMAXSIZE  %d "
                    L"WALLMESHMAXSIZE  %d \n",
                    out.model.options.slabMeshSize, out.model.options.wallColumnMeshSize);
+}
+
+std::wstring ModeCountField(const wchar_t* format, int modes) {
+  if (modes >= 1) return kvq::FormatWide(format, modes);
+  kvq::services::ReportProblem(kStrEtabsModeCountUnset, modes);
+  return {};
 }
 
 std::wstring IntensityText() {

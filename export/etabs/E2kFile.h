@@ -128,6 +128,9 @@ std::wstring IntensityText();
 std::wstring IntensityMeaning(int code);
 // IntensityText, and a code without meaning reported, naming parameter 302 and its value.
 std::wstring ReportedIntensityText();
+// The mode-count field `format` (holding one %d) with `modes`; empty, and the count reported naming
+// parameter 308, for a count below 1: no file asks for 0 modes.
+std::wstring ModeCountField(const wchar_t* format, int modes);
 // The ground-roughness letter of the wind load (parameter 201): "A" to "D", "B" for any other value.
 std::wstring RoughnessLetter();
 

@@ -15,11 +15,13 @@ bool StoryHasTower(const EtabsStory& story, int tower) {
   return std::find(story.towers.begin(), story.towers.end(), tower) != story.towers.end();
 }
 
+// Levels and heights are positions: written to the nearest tenth of a millimetre.
 void PrintStory(kvq::exporter::ExportTextFile& file, int key, const EtabsStory& story) {
+  using kvq::exporter::MillimetresText;
   if (key == 0)
-    file.Print(L"STORY \"BASE\"  ELEV %d\n", story.elevation);
+    file.Print(L"STORY \"BASE\"  ELEV %s\n", MillimetresText(story.elevation).c_str());
   else
-    file.Print(L"STORY \"STORY%d\"  HEIGHT %d  MASTERSTORY \"Yes\"  \n", key, story.height);
+    file.Print(L"STORY \"STORY%d\"  HEIGHT %s  MASTERSTORY \"Yes\"  \n", key, MillimetresText(story.height).c_str());
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ void WriteTowerStories(E2kOutput& out) {
         PrintStory(out.file, key, record);
         continue;
       }
-      out.file.Print(L"STORY \"STORY%d\"  HEIGHT %d  MASTERSTORY \"Yes\"  ", key, record.height);
+      out.file.Print(L"STORY \"STORY%d\"  HEIGHT %s  MASTERSTORY \"Yes\"  ", key,
+                     kvq::exporter::MillimetresText(record.height).c_str());
       if (highest) out.file.Print(L" TOWER \"T%d\"  ", t);
       out.file.Write(L"\n");
       highest = false;

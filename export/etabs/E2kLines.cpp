@@ -2,6 +2,7 @@
 // and the two-node coupling links; then the assigns story by story: section, angle, releases, rigid
 // end zones, end offsets, stiffness modifiers and link properties.
 #include "building/Parameters.h"
+#include "export/common/CoordinateRounding.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/EtabsNodes.h"
 #include "win/Format.h"
@@ -179,7 +180,7 @@ void WriteLineAssigns(E2kOutput& out) {
     std::wstring text = kvq::FormatWide(L"LINEASSIGN  \"%s\"  \"%s\"", line.label.c_str(),
                                         writer.stories.Of(line.story > 0 ? line.story : -1, line.tower).c_str());
     for (const auto& [name, value] : line.offsets)
-      text += kvq::FormatWide(L" %s %.0f", name.c_str(), static_cast<double>(value));
+      text += L" " + name + L" " + kvq::exporter::MillimetresText(value);
     out.file.Write(text + L" OFFSETSYS GLOBAL\n");
   }
   for (const EtabsLine& line : model.lines) {

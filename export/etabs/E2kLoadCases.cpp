@@ -25,11 +25,11 @@ void WriteModalCase(E2kOutput& out, int modes) {
     for (const wchar_t* pattern : {L"DEAD", L"LIVE"})
       if (HoldsName(out.model.writtenPatterns, pattern))
         out.file.Print(L"LOADCASE \"Modal\"  LOADPAT  \"%s\"  TARGETPAR 90\n", pattern);
-    out.file.Print(L"LOADCASE \"Modal\"  MAXMODES  %d MINMODES  1\n", modes);
+    out.file.Print(L"LOADCASE \"Modal\"  %sMINMODES  1\n", ModeCountField(L"MAXMODES  %d ", modes).c_str());
   } else {
     out.file.Write(L"LOADCASE \"Modal\"  TYPE  \"Modal - Eigen\"  INITCOND  \"PRESET\"\n");
-    out.file.Print(L"LOADCASE \"Modal\"  MAXMODES  %d MINMODES  1 EIGENSHIFTFREQ  0 EIGENCUTOFF  0 EIGENTOL  1E-09\n",
-                   modes);
+    out.file.Print(L"LOADCASE \"Modal\"  %sMINMODES  1 EIGENSHIFTFREQ  0 EIGENCUTOFF  0 EIGENTOL  1E-09\n",
+                   ModeCountField(L"MAXMODES  %d ", modes).c_str());
   }
   out.model.writtenLoadCases.push_back(L"Modal");
 }

@@ -63,7 +63,7 @@ class EtabsModel {
     const auto story = floorStory.find(hostFloor);
     return story == floorStory.end() ? 0 : story->second;
   }
-  // The level of a story's top, mm; 0 for a story the model does not hold.
+  // The level of a story's top, mm to the nearest tenth; 0 for a story the model does not hold.
   float StoryElevation(int story) const {
     const auto found = floors.find(story);
     return found == floors.end() ? 0.0f : static_cast<float>(found->second.elevation);

@@ -33,13 +33,13 @@ const EtabsStory* FindStory(const EtabsModel& model, int key) {
   const auto found = model.floors.find(key);
   return found == model.floors.end() ? nullptr : &found->second;
 }
-int Elevation(const EtabsModel& model, int key) {
+double Elevation(const EtabsModel& model, int key) {
   const EtabsStory* story = FindStory(model, key);
-  return story ? story->elevation : 0;
+  return story ? story->elevation : 0.0;
 }
-int Height(const EtabsModel& model, int key) {
+double Height(const EtabsModel& model, int key) {
   const EtabsStory* story = FindStory(model, key);
-  return story ? story->height : 0;
+  return story ? story->height : 0.0;
 }
 
 bool IsFinite(const Point3f& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -57,16 +57,15 @@ void StretchFloors(EtabsModel& model, const CPDataSS& store) {
   }
   if (!any || model.floors.empty()) return;
   const int top = model.floors.rbegin()->first;
+  using kvq::exporter::NearestTenthMillimetre;
   if (top >= 1 && model.floors.count(top - 1) != 0 && model.floors[top].elevation < zmax) {
-    const int below = model.floors[top - 1].elevation;
-    model.floors[top].height = kvq::exporter::NearestMillimetreInt(zmax - static_cast<float>(below));
-    model.floors[top].elevation = below + model.floors[top].height;
+    const double below = model.floors[top - 1].elevation;
+    model.floors[top].height = NearestTenthMillimetre(zmax - below);
+    model.floors[top].elevation = NearestTenthMillimetre(below + model.floors[top].height);
   }
-  if (model.floors.count(0) != 0 && static_cast<float>(model.floors[0].elevation) > zmin) {
-    model.floors[0].elevation = kvq::exporter::NearestMillimetreInt(zmin);
-    if (model.floors.count(1) != 0)
-      model.floors[1].height =
-          kvq::exporter::NearestMillimetreInt(static_cast<float>(model.floors[1].elevation) - zmin);
+  if (model.floors.count(0) != 0 && model.floors[0].elevation > zmin) {
+    model.floors[0].elevation = NearestTenthMillimetre(zmin);
+    if (model.floors.count(1) != 0) model.floors[1].height = NearestTenthMillimetre(model.floors[1].elevation - zmin);
   }
 }
 
@@ -92,8 +91,9 @@ void AddNodalLoads(const EtabsModel& model, const CPJD& node, NodeRec& rec) {
 
 // Moves the node to the story whose level it lies at or under, with its depth below that level.
 void PlaceOnStory(const EtabsModel& model, NodeRec& rec) {
-  int v = kvq::exporter::NearestMillimetreInt(static_cast<float>(Elevation(model, rec.floor)) - rec.z);
-  if (v < -kOnLevel) {
+  const double depth = Elevation(model, rec.floor) - rec.z;  // below the story's level
+  const int nearest = kvq::exporter::NearestMillimetreInt(depth);
+  if (nearest < -kOnLevel) {
     rec.storyOffset = static_cast<float>(Elevation(model, rec.floor)) - rec.z;
     for (int above = rec.floor + 1; above <= model.StoryCount(); ++above) {
       if (FindStory(model, above) == nullptr) break;
@@ -102,15 +102,19 @@ void PlaceOnStory(const EtabsModel& model, NodeRec& rec) {
       if (rec.storyOffset >= 0) break;
     }
     if (rec.floor == 0) rec.mass = 0;
-  } else if (v <= kOnLevel) {
+  } else if (nearest <= kOnLevel) {
     rec.storyOffset = 0;
   } else {
+    // The depth is kept to a tenth of a millimetre, as the point's position is.
+    using kvq::exporter::PositionTenths;
+    int v = PositionTenths(depth);
     for (int story = rec.floor; story >= 1; --story) {
-      if (v < Height(model, story)) break;
-      v -= Height(model, story);
+      const int height = PositionTenths(Height(model, story));
+      if (v < height) break;
+      v -= height;
       --rec.floor;
     }
-    rec.storyOffset = static_cast<float>(v);
+    rec.storyOffset = static_cast<float>(v / 10.0);
   }
 }
 

@@ -67,7 +67,7 @@ void AddPoint(EtabsModel& model, NodeRec& node) {
   using kvq::exporter::PositionTenths;
   EtabsPointKey key{PositionTenths(node.x), PositionTenths(node.y), PositionTenths(node.storyOffset)};
   const auto story = model.floors.find(node.floor);
-  if (story != model.floors.end() && node.floor >= 1 && key.dz != 0 && key.dz == story->second.height * 10) {
+  if (story != model.floors.end() && node.floor >= 1 && key.dz != 0 && key.dz == PositionTenths(story->second.height)) {
     node.floor -= 1;
     node.storyOffset -= static_cast<float>(story->second.height);
     if (const auto all = model.allNodes.find(node.id); all != model.allNodes.end()) {

@@ -183,8 +183,8 @@ struct EtabsFrameSection {
 
 struct EtabsStory {
   int number = 0;
-  int height = 0;     // mm
-  int elevation = 0;  // mm: the story's top
+  double height = 0;     // mm, to the nearest tenth
+  double elevation = 0;  // mm, to the nearest tenth: the story's top
   std::vector<int> towers;
 };
 

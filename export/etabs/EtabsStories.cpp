@@ -42,13 +42,13 @@ std::pair<int, double> HostFloor(const ModelRelationData& host, int n) {
 }  // namespace
 
 void SequenceStories(std::map<int, EtabsStory>& floors, std::map<int, int>& floorStory) {
-  std::vector<int> elevations;  // of the stories listed so far, by story index
+  std::vector<double> elevations;  // of the stories listed so far, by story index
   std::deque<int> removal;      // keys whose records are to go
   bool rising = true;
   const std::map<int, EtabsStory> original = floors;
   for (auto at = original.begin(); at != original.end(); ++at) {
     const auto& [floor, story] = *at;
-    const int e = story.elevation;
+    const double e = story.elevation;
     if (rising) {
       floorStory[floor] = floor;
       elevations.push_back(e);
@@ -89,9 +89,9 @@ void ReadStories(EtabsModel& model, const CPDataSS& store) {
     if (i >= 1) {
       const auto [height, bottom] = HostFloor(host, i);
       story.height = height;
-      story.elevation = kvq::exporter::NearestMillimetreInt(bottom * 1000.0 + height);
+      story.elevation = kvq::exporter::NearestTenthMillimetre(bottom * 1000.0 + height);
     } else {
-      story.elevation = kvq::exporter::NearestMillimetreInt(HostFloor(host, 1).second * 1000.0);
+      story.elevation = kvq::exporter::NearestTenthMillimetre(HostFloor(host, 1).second * 1000.0);
     }
     story.towers = TowersOfFloor(std::max(i, 1));
     model.floors[i] = story;

@@ -3,6 +3,7 @@
 #include "building/Parameters.h"
 #include "export/midas/MgtSections.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kvq::midas {
@@ -46,13 +47,17 @@ void WriteMgtEigenControl(MgtOutput& out) {
   if (modes <= 0) modes = kDefaultModes;
   switch (kvqGetPvel(kParameterEigenMethod)->Int()) {
     case kEigenVectors: out.file.Print(L"   EIGEN, %d, 20, 1, 1e-010, NO, 0, 0, NO\n", modes); break;
-    case kRitzVectors:
+    case kRitzVectors: {
+      // The modes are shared among the ground directions; no direction asks for 0 vectors.
       out.file.Write(L"   RITZ, NO, 1\n");
-      if (directions == kHorizontalSeismic)
-        out.file.Print(L"   GROUND, ACCX, %d, GROUND, ACCY, %d\n", modes / 2, modes / 2);
+      const int shares = directions == kHorizontalSeismic ? 2 : 3;
+      const int each = std::max(modes / shares, 1);
+      if (shares == 2)
+        out.file.Print(L"   GROUND, ACCX, %d, GROUND, ACCY, %d\n", each, each);
       else
-        out.file.Print(L"   GROUND, ACCX, %d, GROUND, ACCY, %d, GROUND, ACCZ, %d\n", modes / 3, modes / 3, modes / 3);
+        out.file.Print(L"   GROUND, ACCX, %d, GROUND, ACCY, %d, GROUND, ACCZ, %d\n", each, each, each);
       break;
+    }
     default: out.file.Print(L"   LANCZOS, %d, 20, 1, 1e-010, NO, 0, 0, NO\n", modes);
   }
 }

@@ -65,9 +65,11 @@ void WriteJointCoordinates(S2kOutput& out) {
 void WriteFrameConnectivity(S2kOutput& out) {
   for (const auto& [id, f] : out.model.frames) {
     out.file.Print(L"   Frame=%d   JointI=%d   JointJ=%d", id, f.jointI, f.jointJ);
+    using kvq::exporter::MillimetresText;
     if (f.curved == 1)
-      out.file.Print(L"   IsCurved=Yes   Length=%d   CentroidX=%d   CentroidY=%d   CentroidZ=%d", f.length, f.centroidX,
-                     f.centroidY, f.centroidZ);
+      out.file.Print(L"   IsCurved=Yes   Length=%d   CentroidX=%s   CentroidY=%s   CentroidZ=%s", f.length,
+                     MillimetresText(f.centroidX).c_str(), MillimetresText(f.centroidY).c_str(),
+                     MillimetresText(f.centroidZ).c_str());
     out.file.Write(L"\n");
   }
 }

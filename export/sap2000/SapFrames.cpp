@@ -57,7 +57,7 @@ std::optional<int> AddFrame(const ExportModel& exportModel, SapModel& model, con
   frame.jointJ = *jointJ;
   const auto centroid = [&source](std::size_t k) {
     const double sum = static_cast<double>(source.xyzI[k]) + static_cast<double>(source.xyzJ[k]);
-    return kvq::exporter::NearestMillimetreInt(sum / 2);
+    return kvq::exporter::NearestTenthMillimetre(sum / 2);
   };
   frame.centroidX = centroid(0);
   frame.centroidY = centroid(1);

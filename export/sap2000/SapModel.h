@@ -41,7 +41,7 @@ struct SapJointForce {
 struct SapFrame {
   int id = 0;
   int jointI = 0, jointJ = 0;
-  int centroidX = 0, centroidY = 0, centroidZ = 0;
+  double centroidX = 0, centroidY = 0, centroidZ = 0;  // mm, to the nearest tenth
   int length = 0;
   int curved = 0;
   friend bool operator==(const SapFrame&, const SapFrame&) = default;

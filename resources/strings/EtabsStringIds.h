@@ -78,3 +78,6 @@ constexpr unsigned int kStrEtabsWindSegmentBeyondTables = 46652;
 // The seismic intensity (parameter 302) holds no code the spectrum knows; SI is written empty: the
 // parameter's value.
 constexpr unsigned int kStrEtabsIntensityUnset = 46653;
+// The mode count (parameter 308, or the count of the last analysis) is below 1; the file asks for
+// no number of modes: the count.
+constexpr unsigned int kStrEtabsModeCountUnset = 46654;

@@ -76,6 +76,8 @@ const kvq::res::StringTableFragment kEtabsStrings{
     {kStrEtabsWallLoadNotConverted, L"ETABS: 墙%d工况%d的线荷载(%d个点)不能等效为节点荷载,该荷载不导出。", nullptr},
     {kStrEtabsSegmentLoadNotConverted, L"ETABS: 弧墙段%d的顶部荷载有%d个点,不能等效为节点荷载,该荷载不导出。", nullptr},
     {kStrEtabsWindSegmentBeyondTables, L"ETABS: 第%d段风荷载(共%d段)的顶层或体型系数不在参数表中,该段及以后各段不导出。", nullptr},
+    {kStrEtabsModeCountUnset, L"错误: 振型数(参数308)为%d,ETABS文件未写振型数,请设定该参数。",
+     L"Error: the mode count (parameter 308) is %d; the ETABS file asks for no number of modes: set the parameter."},
     {kStrEtabsIntensityUnset, L"错误: 参数302(地震烈度)的值%d不是可识别的烈度,ETABS反应谱的SI未写出,请设定该参数。", nullptr},
 };
 }  // namespace

@@ -54,15 +54,31 @@ TEST(E2kAnalysisOptions, Etabs2013KeepsPDeltaOnAndHasNoDynamicsButTheMeshSizes) 
 }
 
 TEST(E2kAnalysisOptions, MassesFromLoadsNameOnlyThePatternsTheFileDefines) {
+  kvqSetPvel(308, 12);
   kvqSetPvel(309, 0.5f);
   kvqSetPvel(604, 60403);  // vertical mass: not lateral only
   EtabsModel model = Model(0, 1);
   model.writtenPatterns = {L"DEAD", L"LIVE"};
-  const std::string head = "\r\n$ ANALYSIS OPTIONS\r\nACTIVEDOF \"UX UY UZ RX RY RZ\"\r\nDYNAMICS  MODES 0  MODETYPE \"EIGEN\"  TOL .0000001\r\n"
+  const std::string head = "\r\n$ ANALYSIS OPTIONS\r\nACTIVEDOF \"UX UY UZ RX RY RZ\"\r\nDYNAMICS  MODES 12  MODETYPE \"EIGEN\"  TOL .0000001\r\n"
                            "MASSOPTIONS  GRAVITY 10000  SOURCE \"LOADS\"  LATERALONLY \"NO\"    STORYLEVELONLY \"YES\"\r\n";
   EXPECT_EQ(Options(model), head + "MASSOPTIONS LOAD \"DEAD\" FACTOR 1\r\nMASSOPTIONS LOAD \"LIVE\" FACTOR 0.5\r\n");
   model.writtenPatterns.clear();  // no static loads exported
   EXPECT_EQ(Options(model), head);
+}
+
+// An unset mode count asks for no number of modes (ETABS keeps its own) rather than for none, and
+// the engineer is told, naming the parameter and its value.
+TEST(E2kAnalysisOptions, AnUnsetModeCountAsksForNoModesAndIsReported) {
+  for (const int modes : {0, -2}) {
+    kvqSetPvel(308, modes);
+    kvqhost::ClearCommandLine();
+    EtabsModel model = Model(0);
+    EXPECT_NE(Options(model).find("\r\nDYNAMICS  MODETYPE \"EIGEN\"  TOL .0000001\r\n"), std::string::npos) << modes;
+    bool told = false;
+    for (const std::wstring& line : kvqhost::CommandLineLines())
+      told = told || line.find(L"振型数(参数308)为" + std::to_wstring(modes) + L",") != std::wstring::npos;
+    EXPECT_TRUE(told) << modes;
+  }
 }
 
 class E2kSpectrum : public ::testing::Test {

@@ -19,8 +19,9 @@ using kvq::etabs::EtabsModel;
 using kvq::etabs::EtabsStory;
 
 // Stories 0 to heights.size() from 0, each with the towers given (all tower 1 when none).
-void PutStories(EtabsModel& model, const std::vector<int>& heights, const std::vector<std::vector<int>>& towers = {}) {
-  int elevation = 0;
+void PutStories(EtabsModel& model, const std::vector<double>& heights,
+                const std::vector<std::vector<int>>& towers = {}) {
+  double elevation = 0;
   for (std::size_t k = 0; k <= heights.size(); ++k) {
     EtabsStory story;
     story.number = static_cast<int>(k);
@@ -37,16 +38,17 @@ std::string Written(EtabsModel& model, Writer write) {
   return kvqtest::E2kWritten(model, write);
 }
 
+// Levels and heights are kept to a tenth of a millimetre, with no digits a whole one does not need.
 TEST(E2kStories, PlainStoriesFromTheTopDownToTheBase) {
   EtabsModel model;
-  PutStories(model, {4500, 3300, 3000});
-  model.floors[0].elevation = -1500;
+  PutStories(model, {4500, 3300.5, 3000});
+  model.floors[0].elevation = -1500.5;
   EXPECT_EQ(Written(model, kvq::etabs::WriteStories),
             "\r\n$ STORIES - IN SEQUENCE FROM TOP\r\n"
             "STORY \"STORY3\"  HEIGHT 3000  MASTERSTORY \"Yes\"  \r\n"
-            "STORY \"STORY2\"  HEIGHT 3300  MASTERSTORY \"Yes\"  \r\n"
+            "STORY \"STORY2\"  HEIGHT 3300.5  MASTERSTORY \"Yes\"  \r\n"
             "STORY \"STORY1\"  HEIGHT 4500  MASTERSTORY \"Yes\"  \r\n"
-            "STORY \"BASE\"  ELEV -1500\r\n");
+            "STORY \"BASE\"  ELEV -1500.5\r\n");
 }
 
 // Each tower's list runs from its highest story down to the base: tower 2 stands on the podium's

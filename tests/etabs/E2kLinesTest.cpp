@@ -43,7 +43,7 @@ class E2kLines : public ::testing::Test {
     model.lines.push_back(Line(L"C2", 2, 1, 101, 104, 1, L"CX", 45));
     EtabsLine beam = Line(L"B1", 1, 0, 101, 103, 0, L"B300");
     beam.releases = L" M3I";
-    beam.offsets = {{L"OFFSETYJ", -50}, {L"OFFSETXI", 100}};
+    beam.offsets = {{L"OFFSETYJ", -50.5f}, {L"OFFSETXI", 100}};  // offsets are kept to a tenth
     beam.rigidEndI = 0.25f;
     beam.rigidEndJ = 0.3f;
     model.lines.push_back(beam);
@@ -120,7 +120,7 @@ std::string Assigns(const std::string& beamEnds, const std::string& columnEnds) 
          "LINEASSIGN  \"BR1\"  \"STORY2\" SECTION \"Q\" ANG 30 MINNUMSTA 2 RELEASE \"T1\"" + kMesh +
          "LINEASSIGN    \"BR2\"  \"STORY1\"  SECTION \"RIGID\"    TRANSFORMSTIFF \"Yes\"  MAXSTASPC 0" + kMesh +
          "LINEASSIGN    \"B3\"  \"STORY2\"  SECTION \"VBEAM\"  ANG  0  MAXSTASPC 0 " + kMesh +
-         "LINEASSIGN  \"B1\"  \"BASE\" OFFSETXI 100 OFFSETYJ -50 OFFSETSYS GLOBAL\r\n"
+         "LINEASSIGN  \"B1\"  \"BASE\" OFFSETXI 100 OFFSETYJ -50.5 OFFSETSYS GLOBAL\r\n"
          "LINEASSIGN  \"BR1\"  \"STORY2\" PROPMODA 1.00 PROPMODA2 1.00 PROPMODA3 1.00 PROPMODT 1.00 PROPMODI22 0.50 "
          "PROPMODI33 0.80\r\n"
          "LINEASSIGN  \"PC1\"  \"STORY2\"  SECTION \"NONE\"  ANG  0  MAXSTASPC 500 " + kMesh +

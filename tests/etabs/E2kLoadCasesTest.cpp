@@ -4,6 +4,7 @@
 #include "building/Parameters.h"
 #include "export/common/ExportText.h"
 #include "export/etabs/E2kLoadCombinations.h"
+#include "host/CommandFunc.h"
 #include "host/HostApp.h"
 #include "host/Project.h"
 #include "core/Utf8.h"
@@ -98,6 +99,31 @@ TEST_F(E2kLoadCases, TheRequestedModesStandWithoutAUsableTable) {
     kvqSetPvel(319, c.fromResults);
     EXPECT_EQ(MaxModes(), "15") << kvq::WideToUtf8(c.file.substr(0, 20));
   }
+}
+
+// Without a count of its own the modal case asks for no maximum, in either kind, and the engineer
+// is told; a count the last analysis computed still stands in for the unset one.
+TEST_F(E2kLoadCases, AnUnsetModeCountAsksForNoMaximumAndIsReported) {
+  kvqSetPvel(308, 0);
+  for (const int ritz : {0, 1}) {
+    kvqSetPvel(324, ritz == 1 ? 32404 : 32403);
+    kvqhost::ClearCommandLine();
+    const std::string cases = Cases();
+    EXPECT_EQ(cases.find("MAXMODES"), std::string::npos) << ritz;
+    EXPECT_NE(cases.find(ritz == 1 ? "LOADCASE \"Modal\"  MINMODES  1\r\n"
+                                   : "LOADCASE \"Modal\"  MINMODES  1 EIGENSHIFTFREQ  0 EIGENCUTOFF  0 EIGENTOL  1E-09\r\n"),
+              std::string::npos)
+        << ritz;
+    bool told = false;
+    for (const std::wstring& line : kvqhost::CommandLineLines())
+      told = told || line.find(L"振型数(参数308)为0,") != std::wstring::npos;
+    EXPECT_TRUE(told) << ritz;
+  }
+  kvqSetPvel(319, 1);
+  ResultFile(ParticipationTable(L"X向平动质量系数", L"X向平动振型参与质量系数总计"));
+  kvqhost::ClearCommandLine();
+  EXPECT_EQ(MaxModes(), "33");
+  EXPECT_TRUE(kvqhost::CommandLineLines().empty());
 }
 
 TEST_F(E2kLoadCases, TheAmericanSpectrumScaleTakesTheAdjustmentFactors) {

@@ -51,7 +51,7 @@ class EtabsArcWallsTest : public ::testing::Test {
     kvqhost::InstallBuildingModel({}, folder.path());
     kvqSetPvel(113, 0);
     concrete = &builder.Material(1, CPMat::kConcrete, 30);
-    for (int story = 0; story <= 3; ++story) model.floors[story] = {story, 3000, story * 3000, {1}};
+    for (int story = 0; story <= 3; ++story) model.floors[story] = {story, 3000, 3000.0 * story, {1}};
     model.floorStory[3] = 3;
     model.floorTable = {{2, 500}, {3, 500}};
     model.options.arcSegmentLength = 1000;

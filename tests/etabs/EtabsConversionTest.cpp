@@ -1,6 +1,7 @@
 // A whole conversion of the two-storey frame: the stories, diaphragms and points it reads and
 // writes, its masses, a spring and an isolator, and a file the checker finds nothing in.
 #include "E2kCheck.h"
+#include "E2kModel.h"
 #include "E2kReader.h"
 #include "ExportStoreFactory.h"
 #include "TempFolder.h"
@@ -114,6 +115,33 @@ TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten
     EXPECT_EQ(read.Lines("POINTSPRING").size(), version == 0 ? 0u : 1u);
     EXPECT_NE(bytes.find(version == 0 ? "\"STORY2\" DIAPH \"D2\" SPUX 500 SPUY 500 SPUZ 0" : "SPRINGPROP \"PSpr1\""), std::string::npos);
     EXPECT_NE(bytes.find("LINKPROP \"GAP1\""), std::string::npos);
+    ExpectNoFinding(read, version);
+  }
+}
+
+// Story heights and member-end offsets are kept to a tenth of a millimetre: the upper floor's
+// nodes 0.5 mm above its level stretch the top story to 3300.5 (its top at -1500 + 3600 + 3300.5 =
+// 5400.5), and a column's plan offset of 120.5 is written as it is.
+TEST_F(EtabsConversionTest, StoryHeightsAndEndOffsetsKeepTheirTenths) {
+  CPDataSS& store = builder.Store();
+  for (const int number : {1, 2, 3, 4, kvqtest::TwoStoreyFrame::kMasterNumber})
+    store.nodes.at(kvqtest::StoreId(2, number)).z += 0.5f;
+  const int column = kvqtest::StoreId(2, kvqtest::TwoStoreyFrame::kFirstColumn);
+  store.columns.FindOrInsert(column).endOffsetI = {120.5f, 0, 0};
+  for (int version : {0, 1}) {
+    kvq::etabs::EtabsModel model = Read({.caseCode = 11, .version = version});
+    const std::string bytes = Written(model);
+    EXPECT_NE(bytes.find("STORY \"STORY2\"  HEIGHT 3300.5  MASTERSTORY"), std::string::npos) << version;
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+    std::vector<kvqtest::e2k::E2kFinding> findings;
+    const kvqtest::e2k::E2kModel stories = kvqtest::e2k::IndexE2kModel(read, findings);
+    ASSERT_TRUE(stories.stories.contains("STORY2")) << version;
+    EXPECT_EQ(stories.stories.at("STORY2").elevation, 5400.5) << version;
+    EXPECT_EQ(stories.stories.at("BASE").elevation, -1500) << version;
+    std::vector<std::string> offsets;
+    for (const kvqtest::e2k::E2kLine* line : read.Lines("LINEASSIGN"))
+      if (const auto value = line->ValueAfter("OFFSETXI")) offsets.push_back(*value + " " + *line->ValueAfter("OFFSETXJ"));
+    EXPECT_EQ(offsets, std::vector<std::string>{"120.5 0"}) << version;
     ExpectNoFinding(read, version);
   }
 }

@@ -64,15 +64,16 @@ TEST_F(EtabsNodesTest, TheTopStoryReachesTheHighestNodeAndTheBaseStaysAtTheLowes
   EXPECT_EQ(raised.floors.at(0).elevation, 12000);
   EXPECT_EQ(raised.floors.at(1).height, 3000);
 
-  // A node below the base lowers it (to its nearest millimetre), and the first story grows.
+  // A node below the base lowers it (to its nearest tenth of a millimetre, a position), and the
+  // first story grows by as much.
   kvqtest::AnalysisStoreBuilder deep;
   EtabsModel lowered;
   PutStories(lowered, {0, 3000});
   deep.Node(StoreId(1, 1), 0, 0, -1200.7f);
   deep.Node(StoreId(1, 2), 0, 0, 3000);
   kvq::etabs::ReadNodes(lowered, 1, deep.Store());
-  EXPECT_EQ(lowered.floors.at(0).elevation, -1201);
-  EXPECT_EQ(lowered.floors.at(1).height, 4201);
+  EXPECT_EQ(lowered.floors.at(0).elevation, -1200.7);
+  EXPECT_EQ(lowered.floors.at(1).height, 4200.7);
 }
 
 TEST_F(EtabsNodesTest, EachNodeGoesOnTheStoryWhoseLevelItLiesAtOrUnder) {

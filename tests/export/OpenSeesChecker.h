@@ -1,6 +1,8 @@
 #pragma once
-// The reviewers' checker of OpenSees scripts (tools/check_opensees.tcl) as the tests run it.
+// The reviewers' checkers of OpenSees scripts as the tests run them: tools/check_opensees.tcl, and
+// tools/check_opensees_stiffness.py, the rank test of the script's linear stiffness.
 #include "CommandRun.h"
+#include "Python.h"
 
 #include <array>
 #include <cstdlib>
@@ -32,6 +34,21 @@ inline OpenSeesCheck RunOpenSeesChecker(const std::filesystem::path& script) {
     run.patterns[tag] = sums;
   }
   return run;
+}
+
+// python3 tools/check_opensees_stiffness.py on a script: "error: zero pivot at node N UX" lines,
+// "stiffness: E equations, rank R", then "OK" or "FAILED".
+inline kvqtest::CommandRun RunOpenSeesStiffnessCheck(const std::filesystem::path& script) {
+  const std::filesystem::path checker = std::filesystem::path(KVQ_SOURCE_DIR) / "tools" / "check_opensees_stiffness.py";
+  return kvqtest::RunCommandLine(kvqtest::Python3() + " '" + checker.string() + "' '" +
+                                 std::filesystem::absolute(script).string() + "' 2>&1");
+}
+
+// Why the stiffness check cannot run here, or empty when it can.
+inline std::string StiffnessCheckMissing() {
+  if (!HaveTclsh()) return "tclsh (Debian package tcl) is not installed";
+  if (!kvqtest::Python3HasModule("numpy")) return "numpy is needed: apt-get install python3-numpy (scripts/install-deps.sh)";
+  return {};
 }
 
 }  // namespace exportfixture

@@ -252,7 +252,8 @@ TEST_F(OpenSeesExport, AFileThatCannotBeWrittenFailsTheRunWithoutSuccess) {
 }
 
 // The command on the bundled examples: a transfer run, the export model, the script beside the
-// project, which the checker passes with the example's dead and live loads in its patterns.
+// project, which the checker passes with the example's dead and live loads in its patterns, and
+// whose linear stiffness is not singular.
 TEST_F(OpenSeesExport, TheExamplesScriptsPassTheChecker) {
   for (const char* example : {"frame-2storey", "frame-shear-wall"}) {
     SCOPED_TRACE(example);
@@ -281,6 +282,13 @@ TEST_F(OpenSeesExport, TheExamplesScriptsPassTheChecker) {
     if (!exportfixture::HaveTclsh()) continue;
     const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker(written);
     EXPECT_EQ(check.status, 0) << check.output;
+    const std::string missing = exportfixture::StiffnessCheckMissing();
+    EXPECT_EQ(missing, "");
+    if (missing.empty()) {
+      const kvqtest::CommandRun stiffness = exportfixture::RunOpenSeesStiffnessCheck(written);
+      EXPECT_EQ(stiffness.status, 0) << stiffness.output;
+      EXPECT_TRUE(stiffness.output.ends_with("OK\n")) << stiffness.output;
+    }
     // The patterns carry the dead and live loads the export model holds, in N (each load line
     // rounded to six digits).
     std::map<int, double> loads = ExportedVerticalLoads();

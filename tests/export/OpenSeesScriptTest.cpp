@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -295,6 +297,58 @@ TEST(OpenSeesCheckerTest, PassesTheTinyFramesScriptAndFindsEveryPlantedFault) {
     EXPECT_NE(check.output.find(std::string("error: ") + fault.found + "\n"), std::string::npos)
         << fault.found << "\n" << check.output;
     EXPECT_TRUE(check.output.ends_with("FAILED\n")) << check.output;
+  }
+}
+
+// The rank test of the script's stiffness. The tiny frame with its master held out of plane, as the
+// exporter holds masters, and its brace to node 5 is sound: 11 equations (node 5 RY and RZ; UZ,
+// RX and RY of the slaves 2 and 3; the master's UX, UY and RZ). Each planted change leaves every
+// node in an element or a diaphragm, so the node check passes it, yet the stiffness is singular.
+TEST(OpenSeesStiffnessCheckTest, ASoundFrameHasFullRankAndEveryMechanismIsNamed) {
+  const std::string missing = exportfixture::StiffnessCheckMissing();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  OpenSeesModel tiny = TinyFrame();
+  tiny.nodes[3].restraints = {0, 0, 1, 1, 1, 0};
+  tiny.elements.push_back({3, 5, 2, {0, 1, 0}, 180000, 206000, 2.5e8f, 4.5e8f, 2e7f, 80000});
+  tiny.supportDisplacements = {{5, 4, 0.001}};
+  const std::string script = WholeScript(tiny);
+  kvqtest::WriteBytes("tiny.tcl", script);
+  const kvqtest::CommandRun sound = exportfixture::RunOpenSeesStiffnessCheck("tiny.tcl");
+  EXPECT_EQ(sound.status, 0) << sound.output;
+  EXPECT_EQ(sound.output, "stiffness: 11 equations, rank 11\nOK\n");
+
+  struct Mechanism {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> replaced;  // a line of the script, what stands there
+    const char* found;
+  };
+  const Mechanism mechanisms[] = {
+      {"the master free out of its plane, where no element holds it",
+       {{"fix 4 0 0 1 1 1 0", "fix 4 0 0 0 0 0 0"}},
+       "error: zero pivot at node 4 UZ\nerror: zero pivot at node 4 RX\nerror: zero pivot at node 4 RY\n"
+       "stiffness: 14 equations, rank 11\n"},
+      {"the column pinned at its base and the brace gone (node 5 held in all but RX, which sp holds): the floor sways",
+       {{"fix 1 1 1 1 1 1 1", "fix 1 1 1 1 0 0 0"}, {"fix 5 1 1 1 0 0 0", "fix 5 1 1 1 0 1 1"},
+        {"element elasticBeamColumn 3 5 2", "#"}},
+       "error: zero pivot at node 4 UX\nerror: zero pivot at node 4 UY\nerror: zero pivot at node 4 RZ\n"
+       "stiffness: 12 equations, rank 9\n"},
+      {"a node tied to node 2 in its translations only",
+       {{"fix 1 1 1 1 1 1 1", "node 6 0 0 6000\r\nequalDOF 2 6 1 2 3\r\nfix 1 1 1 1 1 1 1"}},
+       "error: zero pivot at node 6 RX\nerror: zero pivot at node 6 RY\nerror: zero pivot at node 6 RZ\n"
+       "stiffness: 14 equations, rank 11\n"},
+  };
+  for (const Mechanism& mechanism : mechanisms) {
+    std::string planted = script;
+    for (const auto& [line, replacedBy] : mechanism.replaced) {
+      const std::size_t at = planted.find(line);
+      ASSERT_NE(at, std::string::npos) << line;
+      planted.replace(at, std::string(line).size(), replacedBy);
+    }
+    kvqtest::WriteBytes("singular.tcl", planted);
+    EXPECT_EQ(exportfixture::RunOpenSeesChecker("singular.tcl").status, 0) << mechanism.what;
+    const kvqtest::CommandRun check = exportfixture::RunOpenSeesStiffnessCheck("singular.tcl");
+    EXPECT_EQ(check.status, 1) << mechanism.what;
+    EXPECT_EQ(check.output, std::string(mechanism.found) + "FAILED\n") << mechanism.what;
   }
 }
 

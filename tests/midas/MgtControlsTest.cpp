@@ -29,6 +29,11 @@ TEST(MgtControls, TheEigenControlByMethodModeCountAndSeismicDirections) {
        kEigenHeader + "   RITZ, NO, 1\r\n   GROUND, ACCX, 1, GROUND, ACCY, 1\r\n"},
       {"Ritz, three directions: 10 / 3 = 3 each", 10, 32404, 60403,
        kEigenHeader + "   RITZ, NO, 1\r\n   GROUND, ACCX, 3, GROUND, ACCY, 3, GROUND, ACCZ, 3\r\n"},
+      // Too few modes to share still ask for one vector a direction, never 0.
+      {"Ritz, two directions: 1 / 2 is still 1 each", 1, 32404, 60402,
+       kEigenHeader + "   RITZ, NO, 1\r\n   GROUND, ACCX, 1, GROUND, ACCY, 1\r\n"},
+      {"Ritz, three directions: 2 / 3 is still 1 each", 2, 32404, 60403,
+       kEigenHeader + "   RITZ, NO, 1\r\n   GROUND, ACCX, 1, GROUND, ACCY, 1, GROUND, ACCZ, 1\r\n"},
   };
   for (const Case& c : cases) {
     kvqSetPvel(308, c.modes);

@@ -91,13 +91,14 @@ TEST_F(S2kObjectTablesTest, GroupsTakeColoursInTurnAndFloorGroupsTheirCuts) {
                    "   AngleC=0"}));
 }
 
+// The centroid is a position: kept to a tenth of a millimetre, as the joints are.
 TEST_F(S2kObjectTablesTest, CurvedFramesCarryTheirLengthAndCentroid) {
   model.frames[11] = {11, 1, 2, 0, 0, 0, 0, 0};
-  model.frames[12] = {12, 2, 3, 1500, 400, 3000, 3100, 1};
+  model.frames[12] = {12, 2, 3, 1500.5, 400, -3000.04, 3100, 1};
   EXPECT_EQ(Rows("CONNECTIVITY - FRAME"),
             (Lines{"   Frame=11   JointI=1   JointJ=2",
-                   "   Frame=12   JointI=2   JointJ=3   IsCurved=Yes   Length=3100   CentroidX=1500   CentroidY=400"
-                   "   CentroidZ=3000"}));
+                   "   Frame=12   JointI=2   JointJ=3   IsCurved=Yes   Length=3100   CentroidX=1500.5   CentroidY=400"
+                   "   CentroidZ=-3000"}));
 }
 
 // A frame's section type is the shape its section is defined with.

@@ -72,8 +72,8 @@ TEST_F(SapFramesTest, MembersShorterThan10mmMakeNoFrame) {
   Bar(exportModel.braces, kFloor5 + 21, 2).length = 9.9f;
   Build();
   ASSERT_EQ(model.frames.size(), 1u);
-  // The centroid x (1000 + 2001) / 2 = 1500.5 is the nearest millimetre, a half away from zero.
-  EXPECT_EQ(model.frames.at(kFloor5 + 12), (SapFrame{kFloor5 + 12, kFloor5 + 1, kFloor5 + 2, 1501, 0, 1500, 10, 0}));
+  // The centroid x (1000 + 2001) / 2 = 1500.5 is kept to its tenth, as joint positions are.
+  EXPECT_EQ(model.frames.at(kFloor5 + 12), (SapFrame{kFloor5 + 12, kFloor5 + 1, kFloor5 + 2, 1500.5, 0, 1500, 10, 0}));
   EXPECT_TRUE(model.framePointLoads.empty() && model.frameDistributedLoads.empty());
   EXPECT_EQ(model.barFloorGroups.at(5).members.size(), 1u);
 }
