@@ -2,6 +2,7 @@
 // shell slabs carry through their own self-weight.
 #include "export/abaqus/model/FeaInfoReader.h"
 
+#include "export/abaqus/model/SelfWeightLoads.h"
 #include "export/abaqus/model/SlabGeometry.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
@@ -85,7 +86,7 @@ void FeaInfoReader::SumElementLineLoads(DataModel& model) {
     const double length = ElementLength(model, element);
     if (length < kShortestLoaded) continue;
     for (const DmLoadEntry& entry : element.loads) {
-      if (entry.origin == model::kLoadSelfWeight) continue;
+      if (!IsOrdinaryLoad(entry.origin)) continue;
       double integral = EntryIntegral(entry, length);
       if (entry.loadCase == kDeadLoad) {
         if (entry.origin == kFromSlab) {

@@ -3,6 +3,7 @@
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include "export/abaqus/model/LineLoadReactions.h"
+#include "export/abaqus/model/SelfWeightLoads.h"
 #include "export/abaqus/model/WallLoadDirection.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -21,10 +22,7 @@ namespace kvq::abaqus {
 
 namespace {
 
-constexpr int kSelfWeightOrigin = model::kLoadSelfWeight;
 constexpr int kOrdinaryGroup = 0;
-constexpr int kWallSelfWeightGroup = 1;
-constexpr int kBarSelfWeightGroup = 2;
 // Analysis loads are kN (and kN·m); export loads N.
 constexpr float kKiloToUnit = 1000.0f;
 // Below this a total counts as downward (loads downward are negative).
@@ -164,11 +162,7 @@ void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CP
       const NodeLoadVector second = endLoad(reactions.vj, reactions.mj);
       AddNodeLoad(model, loadCase, firstEnd, first);
       AddNodeLoad(model, loadCase, secondEnd, second);
-      int group = kOrdinaryGroup;
-      if (load->origin == kSelfWeightOrigin) {
-        if (model.m_bWallSelfWeight == 0) continue;
-        group = kWallSelfWeightGroup;
-      }
+      const int group = NodeLoadGroupOf(model, load->origin, WeighedMember::kWall);
       AddNodeLoadGroup(model, loadCase, firstEnd, first, group);
       AddNodeLoadGroup(model, loadCase, secondEnd, second, group);
     }
@@ -185,10 +179,7 @@ void FeaInfoReader::NodeLoadsToExport(DataModel& model, const CPDataSS& store) c
         vector[k] = std::isnan(value) ? 0.0f : value;
       }
       AddNodeLoad(model, loadCase, id, vector);
-      if (load->origin != kSelfWeightOrigin)
-        AddNodeLoadGroup(model, loadCase, id, vector, kOrdinaryGroup);
-      else if (model.m_bBarSelfWeight != 0)
-        AddNodeLoadGroup(model, loadCase, id, vector, kBarSelfWeightGroup);
+      AddNodeLoadGroup(model, loadCase, id, vector, NodeLoadGroupOf(model, load->origin, WeighedMember::kBar));
     }
   }
 }
