@@ -1,6 +1,6 @@
 // The engineer's check of the ABAQUS deck where the slabs carry loads as shells: with the slabs taken
 // as shells (the dialog's rigid-floor choice), and on projects whose slabs keep their loads on their
-// own elements: a parapet made from the building's skin, and rooms whose loads stay on the slab
+// own elements: a canopy made from the building's skin, and rooms whose loads stay on the slab
 // shells while the room's slab has its local normal pointing down. Each project is made by gendata
 // and exported by abaqus in one run; the deck's dead and live vertical loads, with what its report
 // says it left out, equal the totals of fea.dat of the same run within 0.5 %.
@@ -31,21 +31,21 @@ constexpr double kShellLoadTolerance = 0.005;
 // A change to a project's document.
 using DocumentChange = std::function<void(nlohmann::json&)>;
 
-// A parapet 1.8 m high along the roof's edge at y = 0, its outside facing −y: 2 kN/m² dead and
-// 0.5 kN/m² live acting vertically, 1 kN/m² of dead along its normal (no vertical part).
-void AddParapetSkin(nlohmann::json& model) {
+// A canopy made from the building's skin, 2 m deep along the roof's edge at y = 0, its outside
+// facing up: 2 kN/m² dead and 0.5 kN/m² live acting vertically, 1 kN/m² dead along its normal.
+void AddCanopySkin(nlohmann::json& model) {
   model["skinLoadDefs"] = {{{"kind", 0}, {"id", 1}, {"value", 2.0}, {"direction", 0}},
                            {{"kind", 1}, {"id", 2}, {"value", 0.5}, {"direction", 0}},
                            {{"kind", 0}, {"id", 3}, {"value", 1.0}, {"direction", 1}}};
   nlohmann::json corners = nlohmann::json::array();
-  const double points[4][3] = {{0, 0, 7200}, {6000, 0, 7200}, {6000, 0, 9000}, {0, 0, 9000}};
+  const double points[4][3] = {{0, 0, 7200}, {6000, 0, 7200}, {6000, -2000, 7200}, {0, -2000, 7200}};
   for (int k = 0; k < 4; ++k)
     corners.push_back({{"joint", 9001 + k}, {"x", points[k][0]}, {"y", points[k][1]}, {"z", points[k][2]}});
   model["standardFloors"][0]["skins"] = {{{"id", 7001},
                                           {"material", 0},
                                           {"grade", 30},
                                           {"thickness", 100},
-                                          {"surfaceDirection", {0, -1, 0}},
+                                          {"surfaceDirection", {0, 0, 1}},
                                           {"loads", {1, 2, 3}},
                                           {"corners", corners}}};
 }
@@ -124,15 +124,15 @@ TEST_P(AbaqusSlabLoadsCheck, TheDeckCarriesTheDeadAndLiveLoadsOfFeaDat) {
 const Project kFrame{"frame-2storey", "examples/frame-2storey", nullptr};
 const Project kShearWall{"frame-shear-wall", "examples/frame-shear-wall", nullptr};
 const Project kStair{"stair-frame", "tests/fixtures/export/stair-frame", nullptr};
-const Project kParapet{"frame-2storey", "examples/frame-2storey", AddParapetSkin};
+const Project kCanopy{"frame-2storey", "examples/frame-2storey", AddCanopySkin};
 const Project kDownwardShells{"frame-2storey", "examples/frame-2storey", KeepRoomLoadsOnDownwardShells};
 
 INSTANTIATE_TEST_SUITE_P(Projects, AbaqusSlabLoadsCheck,
                          ::testing::Values(CheckCase{"FrameShells", kFrame, true},
                                            CheckCase{"ShearWallShells", kShearWall, true},
                                            CheckCase{"StairShells", kStair, true},
-                                           CheckCase{"ParapetRigid", kParapet, false},
-                                           CheckCase{"ParapetShells", kParapet, true},
+                                           CheckCase{"CanopyRigid", kCanopy, false},
+                                           CheckCase{"CanopyShells", kCanopy, true},
                                            CheckCase{"DownwardShellsRigid", kDownwardShells, false},
                                            CheckCase{"DownwardShellsShells", kDownwardShells, true}),
                          [](const auto& info) { return std::string(info.param.label); });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kvq::abaqus {
 
@@ -34,8 +35,16 @@ EndLoads NodalLoadsOf(const DataModel& model, const DmBarElem& element, int load
 }  // namespace
 
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
+  const auto handedOn = [this](const DmLoadEntry& entry) { return HandedOnFromSlabOnItsShells(entry.sourceSlab); };
   for (const auto& [section, elements] : model.m_mapSectionBars) {
-    for (const DmBarElem& element : elements) {
+    for (const DmBarElem& given : elements) {
+      // The loads handed on from slabs that carry them on their own shells stay out.
+      std::optional<DmBarElem> carried;
+      if (std::any_of(given.loads.begin(), given.loads.end(), handedOn)) {
+        carried = given;
+        std::erase_if(carried->loads, handedOn);
+      }
+      const DmBarElem& element = carried ? *carried : given;
       // All entries of a case go in one go: the first dead and the first live entry stand for
       // their case, later ones of those cases are already in.
       bool deadDone = false, liveDone = false;

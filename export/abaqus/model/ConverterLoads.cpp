@@ -4,6 +4,7 @@
 
 #include "export/abaqus/model/LineLoadReactions.h"
 #include "export/abaqus/model/SelfWeightLoads.h"
+#include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/WallLoadDirection.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -120,7 +121,7 @@ void FeaInfoReader::ShareVerticalLoadsToEnds(DataModel& model, const model::Line
                                              int nodeI, int nodeJ) const {
   float dead = 0, live = 0;
   for (const auto& [loadCase, load] : loads) {
-    if (load == nullptr || !IsVerticalLineLoad(*load)) continue;
+    if (load == nullptr || !IsVerticalLineLoad(*load) || HandedOnFromSlabOnItsShells(load->sourceRoom)) continue;
     if (loadCase == kDeadLoad) dead += load->Resultant(lengthM);
     if (loadCase == kLiveLoad) live += load->Resultant(lengthM);
   }
@@ -139,7 +140,8 @@ void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CP
   const int firstEnd = wall.corners[model::kTopI], secondEnd = wall.corners[model::kTopJ];
   for (const auto& [line, loads] : wall.lineLoads) {
     for (const auto& [loadCase, load] : loads) {
-      if (load == nullptr || (takes != nullptr && !takes(*load))) continue;
+      if (load == nullptr || (takes != nullptr && !takes(*load)) || HandedOnFromSlabOnItsShells(load->sourceRoom))
+        continue;
       if (load->distribution == model::kConcentratedMoment || load->distribution == model::kDistributedMoment) {
         LogWarning(LoadResString(kStrAbaqusWallMomentLoadLeftOut).GetString(), wall.id, loadCase);
         continue;
@@ -170,9 +172,11 @@ void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CP
 }
 
 void FeaInfoReader::NodeLoadsToExport(DataModel& model, const CPDataSS& store) const {
+  m_slabsOnTheirShells = SlabsKeepingTheirAreaLoads(store);
   for (const auto& [id, node] : store.nodes) {
     for (const auto& [loadCase, load] : node.loads) {
       if (load == nullptr || (loadCase != kDeadLoad && loadCase != kLiveLoad)) continue;
+      if (HandedOnFromSlabOnItsShells(load->sourceRoom)) continue;
       NodeLoadVector vector{};
       for (std::size_t k = 0; k < vector.size(); ++k) {
         const float value = load->components[k] * kKiloToUnit;

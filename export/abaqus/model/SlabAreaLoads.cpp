@@ -2,6 +2,7 @@
 #include "export/abaqus/model/SlabAreaLoads.h"
 
 #include "generation/SlabLoads.h"
+#include "model/DataStore.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
 
@@ -85,6 +86,13 @@ std::array<std::vector<SlabForce>, 2> CladdingForces(const CPSB& slab, const std
 }
 
 }  // namespace
+
+std::set<int> SlabsKeepingTheirAreaLoads(const CPDataSS& store) {
+  std::set<int> slabs;
+  for (const auto& [id, slab] : store.slabs)
+    if (SlabKeepsItsAreaLoads(slab)) slabs.insert(id);
+  return slabs;
+}
 
 bool DeckLoadsSlabElements(const CPSB& slab) {
   return SlabKeepsItsAreaLoads(slab) || (SlabIsLoadedShell(slab) && slab.skinFlag != 0);

@@ -7,6 +7,7 @@
 #include "model/Point3f.h"
 
 #include <array>
+#include <set>
 #include <vector>
 
 class CPDataSS;
@@ -20,6 +21,9 @@ using SlabForce = std::array<double, 3>;
 // Whether the deck loads the slab's own elements with its area loads: a slab that keeps them
 // (SlabKeepsItsAreaLoads), or a cladding slab, which carries its own.
 bool DeckLoadsSlabElements(const CPSB& slab);
+
+// The ids of the slabs that keep their area loads on their own elements (SlabKeepsItsAreaLoads).
+std::set<int> SlabsKeepingTheirAreaLoads(const CPDataSS& store);
 
 // The dead (index 0) and live (index 1) force of each mesh element, in mesh order: the pressures the
 // slab carries (its self weight with the dead case) plus the host's point and line loads spread
