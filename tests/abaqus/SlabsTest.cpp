@@ -22,6 +22,19 @@ using IntList = std::vector<int>;
 
 constexpr int kSlab = 1000051;  // floor 1, number 51
 
+// The host's model of one standard floor 3000 mm high, holding these skins (decks), installed and
+// read.
+void InstallFloorWithSkins(std::vector<kvqhost::Skin> skins) {
+  kvqhost::BuildingModel host;
+  host.standardFloors.resize(1);
+  host.standardFloors[0].hostId = 1;
+  host.standardFloors[0].height = 3000;
+  host.naturalFloors = {{1, 3000, 0.0}};
+  host.standardFloors[0].skins = std::move(skins);
+  kvqhost::InstallBuildingModel(std::move(host), std::filesystem::current_path());
+  Get()->ReadModel();
+}
+
 // A 4000 × 3000 slab on floor 1 with the corners 1 to 4 (counter-clockwise from the origin), C30.
 class SlabFixture : public ::testing::Test {
  protected:
@@ -229,17 +242,10 @@ TEST_F(SlabFixture, ACladdingSlabsLoadsReachItsShellNodesInTheirDirectionsOrAreT
   };
   for (const Case& c : {Case{{0, 0, 5}, -1}, Case{{0, 0, -3}, 1}}) {
     SCOPED_TRACE(c.surface[2]);
-    kvqhost::BuildingModel host;
-    host.standardFloors.resize(1);
-    host.standardFloors[0].hostId = 1;
-    host.standardFloors[0].height = 3000;
-    host.naturalFloors = {{1, 3000, 0.0}};
     kvqhost::Skin skin;
     skin.id = 7001;
     skin.surfaceDirection = c.surface;
-    host.standardFloors[0].skins = {skin};
-    kvqhost::InstallBuildingModel(std::move(host), std::filesystem::current_path());
-    Get()->ReadModel();
+    InstallFloorWithSkins({skin});
 
     DataModel m;
     m.m_nNextElemId = 700;
@@ -401,20 +407,13 @@ TEST_F(SlabFixture, OwnWeightTakenOffTheNodalLoadsThenMasses) {
 
 TEST_F(SlabFixture, DeckSlabsTakeTheDecksConcreteOrAreLeftOut) {
   // Decks 7001 (concrete C35) and 7002 (steel) on the last standard floor.
-  kvqhost::BuildingModel host;
-  host.standardFloors.resize(1);
-  host.standardFloors[0].hostId = 1;
-  host.standardFloors[0].height = 3000;
-  host.naturalFloors = {{1, 3000, 0.0}};
   kvqhost::Skin concreteDeck;
   concreteDeck.id = 7001;
   concreteDeck.grade = 35;
   kvqhost::Skin steelDeck = concreteDeck;
   steelDeck.id = 7002;
   steelDeck.materialType = 1;
-  host.standardFloors[0].skins = {concreteDeck, steelDeck};
-  kvqhost::InstallBuildingModel(std::move(host), std::filesystem::current_path());
-  Get()->ReadModel();
+  InstallFloorWithSkins({concreteDeck, steelDeck});
 
   CPSB& slab = Slab(1);
   slab.materialSource = 1;
