@@ -2,6 +2,7 @@
 // What a slab carries, for the writers of the calculation data files, the calculation diagrams and
 // the exporters: its area loads, the host's point, line and infill-wall loads of a meshed slab spread
 // over its mesh elements, and the slab's self-weight per unit plan area.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -45,3 +46,19 @@ bool SlabIsLoadedShell(const CPSB& slab);
 // when the rooms' loads stay on the shells (analysis parameter 118 at 11802). A cladding slab carries
 // its wind loads instead. The one rule for the data file and the exporters that load slab shells.
 bool SlabKeepsItsAreaLoads(const CPSB& slab);
+
+// One load of a cladding slab (a slab made from the building's skin): its case, its pressure
+// (kN/m²) and the unit direction it acts in, given in the slab's local axes (x, y, normal).
+struct CladdingPressure {
+  int loadCase = 0;
+  double value = 0.0;
+  std::array<double, 3> direction{};
+};
+
+// The loads of a cladding slab, case by case in the order of its load list, under the local axes
+// the slab's LocalAxes gives: a vertical load (direction kind 1) acts down, any other along the
+// normal; both point away from the side the host's surface direction gives (the last standard
+// floor's skin of the slab's number). The one rule for the data file and the exporters that load
+// slab shells. The host's current floor is kept.
+std::vector<CladdingPressure> CladdingPressuresOf(const CPSB& slab, const std::array<float, 3>& x,
+                                                  const std::array<float, 3>& y, const std::array<float, 3>& normal);

@@ -2,8 +2,6 @@
 // and, in the calculation data file (not the stiffness file), its surface loads case by case: the
 // floor loads of its room, its own loads, temperature gradients, water pressure and the horizontal
 // pressure cases.
-#include "building/KvqLoads.h"
-#include "building/ModelRelationData.h"
 #include "generation/SlabLoads.h"
 #include "output/feadat/FeaWriter.h"
 #include "model/CPLoad.h"
@@ -32,8 +30,6 @@ namespace {
 constexpr int kHorizontalPressureParameter = 1010;
 constexpr int kWaterCase = 13;
 constexpr double kLevel = 0.9992;
-constexpr double kRightAngle = 1.5707963267949;
-constexpr int32_t kVerticalLoad = 1;  // a plate load's direction kind: 1 vertical, 2 normal to the plate
 constexpr double kSmallLoad = 0.001;
 constexpr std::size_t kMaxCases = 3 + 200;  // dead, live, air defence and the host's own cases
 
@@ -140,31 +136,16 @@ class SlabPartWriter {
     }
   }
 
-  // The loads of a cladding surface, case by case in the order of its load list: a vertical load
-  // (direction kind 1) acts down, any other along the normal; both point away from the side the
-  // host's surface direction gives (the last standard floor's skin of the slab's number).
+  // The loads of a cladding surface, case by case in the order of its load list
+  // (CladdingPressuresOf): a vertical load acts down, any other along the normal.
   void CladdingLoads() {
-    if (!slab_.loads || slab_.loads->empty()) return;
-    ModelRelationData& host = *Get();
-    const int current = host.currentFloor ? *host.currentFloor : 0;
-    if (host.standardCount) host.ReadFlr(*host.standardCount);
-    const kvqhost::Skin* skin = kvqGetSkin(slab_.numberOnFloor);
-    std::array<double, 3> d = skin ? skin->surfaceDirection : std::array<double, 3>{};
-    if (current > 0) host.ReadFlr(current);
-    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (length > 0.0)
-      for (double& c : d) c /= length;
-    const double cosine = std::clamp(d[0] * n_[0] + d[1] * n_[1] + d[2] * n_[2], -1.0, 1.0);
-    const double s = std::acos(cosine) > kRightAngle ? -1.0 : 1.0;
-    for (const auto& [loadCase, load] : *slab_.loads) {
-      if (load == nullptr) continue;
-      Block(loadCase, "\t*PLATELOAD");
-      const double value = load->values[0];
-      if (std::fabs(value) < kSmallLoad) continue;
-      const Direction direction = kvq::output::WithoutNegativeZeros(
-          load->direction == kVerticalLoad ? Direction{-s * x_[2], -s * y_[2], -s * n_[2]} : Direction{0.0, 0.0, -s});
+    for (const CladdingPressure& pressure : CladdingPressuresOf(slab_, x_, y_, n_)) {
+      Block(pressure.loadCase, "\t*PLATELOAD");
+      if (std::fabs(pressure.value) < kSmallLoad) continue;
+      const Direction direction = kvq::output::WithoutNegativeZeros(pressure.direction);
       for (std::size_t f = 0; f < mesh_.faces.size(); ++f)
-        kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, value, direction);
+        kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, pressure.value,
+                                       direction);
     }
   }
 

@@ -8,6 +8,7 @@
 #include "building/Parameters.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "export/abaqus/model/SlabSteps.h"
+#include "model/CPLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,19 @@ using kvqtest::StoreId;
 using IntList = std::vector<int>;
 
 constexpr int kSlab = 1000051;  // floor 1, number 51
+
+// The host's model of one standard floor 3000 mm high, holding these skins (decks), installed and
+// read.
+void InstallFloorWithSkins(std::vector<kvqhost::Skin> skins) {
+  kvqhost::BuildingModel host;
+  host.standardFloors.resize(1);
+  host.standardFloors[0].hostId = 1;
+  host.standardFloors[0].height = 3000;
+  host.naturalFloors = {{1, 3000, 0.0}};
+  host.standardFloors[0].skins = std::move(skins);
+  kvqhost::InstallBuildingModel(std::move(host), std::filesystem::current_path());
+  Get()->ReadModel();
+}
 
 // A 4000 × 3000 slab on floor 1 with the corners 1 to 4 (counter-clockwise from the origin), C30.
 class SlabFixture : public ::testing::Test {
@@ -191,6 +205,75 @@ TEST_F(SlabFixture, AStairSlabsAreaLoadsReachItsShellNodesOrAreToldAsLeftOut) {
   }
 }
 
+// A cladding slab (made from the building's skin) keeps its own loads on its elements, as in the
+// calculation data: 2 kN/m² dead acting vertically and 0.5 kN/m² live along the normal, on 12 m²,
+// point away from the side the skin's surface direction gives (down for a skin facing up, up for
+// one facing down). Each 3 m² element hands a quarter of its force to each of its nodes: the
+// centre node, in all four, takes 6 kN dead and 1.5 kN live.
+TEST_F(SlabFixture, ACladdingSlabsLoadsReachItsShellNodesInTheirDirectionsOrAreToldAsLeftOut) {
+  CPSB& slab = Slab(2);
+  slab.skinFlag = 1;
+  slab.slabKind = 3;
+  slab.numberOnFloor = 1;  // the floor's first skin
+  CPDataSS& store = builder.Store();
+  CPLoadPn vertical, normal;
+  vertical.direction = 1;
+  vertical.values[0] = 2.0f;
+  normal.direction = 2;
+  normal.values[0] = 0.5f;
+  const int dead = store.loads.AddLoad(1, vertical), live = store.loads.AddLoad(2, normal);
+  CPLoadPn wind = normal;
+  wind.values[0] = 0.7f;
+  const int windLoad = store.loads.AddLoad(101, wind);
+  slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
+  slab.loads->push_back({1, &store.loads.PanelLoadAt(dead)});
+  slab.loads->push_back({2, &store.loads.PanelLoadAt(live)});
+  slab.loads->push_back({101, &store.loads.PanelLoadAt(windLoad)});  // no case of the deck
+
+  const auto total = [](const DataModel::NodeTable<DmNodeLoad>& table) {
+    std::array<double, 3> sum{};
+    for (const auto& [node, load] : table)
+      for (std::size_t k = 0; k < sum.size(); ++k) sum[k] += load.components[k];
+    return sum;
+  };
+  struct Case {
+    std::array<double, 3> surface;
+    float up;  // +1 when the loads act upward
+  };
+  for (const Case& c : {Case{{0, 0, 5}, -1}, Case{{0, 0, -3}, 1}}) {
+    SCOPED_TRACE(c.surface[2]);
+    kvqhost::Skin skin;
+    skin.id = 7001;
+    skin.surfaceDirection = c.surface;
+    InstallFloorWithSkins({skin});
+
+    DataModel m;
+    m.m_nNextElemId = 700;
+    reader.InitFloorNumbering(store, m);
+    reader.ReadSlabs(m, store);
+    const DmSlab& first = m.m_mapSlab.at(700);  // corner node 1, side middles, then the centre
+    ASSERT_EQ(first.nodes.size(), 4u);
+    const int corner = first.nodes[0], centre = first.nodes[2];
+    EXPECT_FLOAT_EQ(m.m_mapNodeLoadDead.at(corner).components[2], c.up * 1500);
+    EXPECT_FLOAT_EQ(m.m_mapNodeLoadDead.at(centre).components[2], c.up * 6000);
+    EXPECT_FLOAT_EQ(m.m_mapNodeLoadLive.at(centre).components[2], c.up * 1500);
+    EXPECT_FLOAT_EQ(m.m_mapNodeLoad3.at(centre).components[2], c.up * 6000);
+    const std::array<double, 3> deadTotal = total(m.m_mapNodeLoadDead), liveTotal = total(m.m_mapNodeLoadLive);
+    EXPECT_NEAR(deadTotal[2], c.up * 24000, 1e-3);
+    EXPECT_NEAR(liveTotal[2], c.up * 6000, 1e-3);
+    EXPECT_NEAR(std::hypot(deadTotal[0], deadTotal[1]) + std::hypot(liveTotal[0], liveTotal[1]), 0, 1e-6);
+    EXPECT_EQ(reader.m_slabLoadsLeftOut, (std::array<double, 2>{0, 0}));
+
+    // Left out with a removed minor member: told per case in kN, downward positive.
+    DataModel removed;
+    removed.m_setSlabId.insert(kSlab);
+    reader.ReadSlabs(removed, store);
+    EXPECT_TRUE(removed.m_mapNodeLoadDead.empty());
+    EXPECT_NEAR(reader.m_slabLoadsLeftOut[0], -c.up * 24, 1e-9);
+    EXPECT_NEAR(reader.m_slabLoadsLeftOut[1], -c.up * 6, 1e-9);
+  }
+}
+
 TEST_F(SlabFixture, RigidSlabAsShellsOnlyInShellMode) {
   CPSB& slab = Slab(1);
   slab.slabKind = 1;
@@ -324,20 +407,13 @@ TEST_F(SlabFixture, OwnWeightTakenOffTheNodalLoadsThenMasses) {
 
 TEST_F(SlabFixture, DeckSlabsTakeTheDecksConcreteOrAreLeftOut) {
   // Decks 7001 (concrete C35) and 7002 (steel) on the last standard floor.
-  kvqhost::BuildingModel host;
-  host.standardFloors.resize(1);
-  host.standardFloors[0].hostId = 1;
-  host.standardFloors[0].height = 3000;
-  host.naturalFloors = {{1, 3000, 0.0}};
   kvqhost::Skin concreteDeck;
   concreteDeck.id = 7001;
   concreteDeck.grade = 35;
   kvqhost::Skin steelDeck = concreteDeck;
   steelDeck.id = 7002;
   steelDeck.materialType = 1;
-  host.standardFloors[0].skins = {concreteDeck, steelDeck};
-  kvqhost::InstallBuildingModel(std::move(host), std::filesystem::current_path());
-  Get()->ReadModel();
+  InstallFloorWithSkins({concreteDeck, steelDeck});
 
   CPSB& slab = Slab(1);
   slab.materialSource = 1;

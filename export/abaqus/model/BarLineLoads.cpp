@@ -2,6 +2,7 @@
 // shell slabs carry through their own self-weight.
 #include "export/abaqus/model/FeaInfoReader.h"
 
+#include "export/abaqus/model/SelfWeightLoads.h"
 #include "export/abaqus/model/SlabGeometry.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
@@ -64,7 +65,7 @@ void FeaInfoReader::ComputeSlabLoadShares(DataModel& model, const CPDataSS& stor
     const double length = ElementLength(model, element);
     if (length < kShortestLoaded) continue;
     for (const DmLoadEntry& entry : element.loads)
-      if (entry.origin == kFromSlab && entry.loadCase != kLiveLoad)
+      if (entry.origin == kFromSlab && entry.loadCase != kLiveLoad && !HandedOnFromSlabOnItsShells(entry.sourceSlab))
         bySlab[entry.sourceSlab].emplace_back(id, EntryIntegral(entry, length));
   }
   for (const auto& [slab, parts] : bySlab) {
@@ -85,7 +86,7 @@ void FeaInfoReader::SumElementLineLoads(DataModel& model) {
     const double length = ElementLength(model, element);
     if (length < kShortestLoaded) continue;
     for (const DmLoadEntry& entry : element.loads) {
-      if (entry.origin == model::kLoadSelfWeight) continue;
+      if (!IsOrdinaryLoad(entry.origin) || HandedOnFromSlabOnItsShells(entry.sourceSlab)) continue;
       double integral = EntryIntegral(entry, length);
       if (entry.loadCase == kDeadLoad) {
         if (entry.origin == kFromSlab) {

@@ -2,10 +2,11 @@
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include "export/abaqus/model/FixedEndForces.h"
-#include "model/CPLoad.h"
+#include "export/abaqus/model/SelfWeightLoads.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kvq::abaqus {
 
@@ -14,8 +15,6 @@ namespace {
 constexpr double kZeroBelow = 1e-6;
 // End forces are kN (kN·m); nodal loads N (N·m), acting against the end forces.
 constexpr double kToNodalLoad = -1000.0;
-constexpr int kOrdinaryGroup = 0;
-constexpr int kBarSelfWeightGroup = 2;
 
 struct EndLoads {
   NodeLoadVector i{};
@@ -36,15 +35,22 @@ EndLoads NodalLoadsOf(const DataModel& model, const DmBarElem& element, int load
 }  // namespace
 
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
+  const auto handedOn = [this](const DmLoadEntry& entry) { return HandedOnFromSlabOnItsShells(entry.sourceSlab); };
   for (const auto& [section, elements] : model.m_mapSectionBars) {
-    for (const DmBarElem& element : elements) {
+    for (const DmBarElem& given : elements) {
+      // The loads handed on from slabs that carry them on their own shells stay out.
+      std::optional<DmBarElem> carried;
+      if (std::any_of(given.loads.begin(), given.loads.end(), handedOn)) {
+        carried = given;
+        std::erase_if(carried->loads, handedOn);
+      }
+      const DmBarElem& element = carried ? *carried : given;
       // All entries of a case go in one go: the first dead and the first live entry stand for
       // their case, later ones of those cases are already in.
       bool deadDone = false, liveDone = false;
       // Without self-weight entries the ordinary loads of a case are all its loads.
-      const bool selfWeight = std::any_of(element.loads.begin(), element.loads.end(), [](const DmLoadEntry& entry) {
-        return entry.origin == model::kLoadSelfWeight;
-      });
+      const bool selfWeight = std::any_of(element.loads.begin(), element.loads.end(),
+                                          [](const DmLoadEntry& entry) { return !IsOrdinaryLoad(entry.origin); });
       for (const DmLoadEntry& entry : element.loads) {
         const int k = entry.loadCase;
         if (k == kDeadLoad || k == kLiveLoad) {
@@ -55,17 +61,16 @@ void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
         const EndLoads all = NodalLoadsOf(model, element, k, EndForceEntries::kAll);
         AddNodeLoad(model, k, element.nodeI, all.i);
         AddNodeLoad(model, k, element.nodeJ, all.j);
-        if (entry.origin == model::kLoadSelfWeight) {
-          if (model.m_bBarSelfWeight != 0) {
-            AddNodeLoadGroup(model, k, element.nodeI, all.i, kBarSelfWeightGroup);
-            AddNodeLoadGroup(model, k, element.nodeJ, all.j, kBarSelfWeightGroup);
-          }
+        const int group = NodeLoadGroupOf(model, entry.origin, WeighedMember::kBar);
+        if (!IsOrdinaryLoad(entry.origin)) {
+          AddNodeLoadGroup(model, k, element.nodeI, all.i, group);
+          AddNodeLoadGroup(model, k, element.nodeJ, all.j, group);
           continue;
         }
         const EndLoads ordinary =
             selfWeight ? NodalLoadsOf(model, element, k, EndForceEntries::kWithoutSelfWeight) : all;
-        AddNodeLoadGroup(model, k, element.nodeI, ordinary.i, kOrdinaryGroup);
-        AddNodeLoadGroup(model, k, element.nodeJ, ordinary.j, kOrdinaryGroup);
+        AddNodeLoadGroup(model, k, element.nodeI, ordinary.i, group);
+        AddNodeLoadGroup(model, k, element.nodeJ, ordinary.j, group);
       }
     }
   }

@@ -3,6 +3,8 @@
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include "export/abaqus/model/LineLoadReactions.h"
+#include "export/abaqus/model/SelfWeightLoads.h"
+#include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/WallLoadDirection.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -21,10 +23,7 @@ namespace kvq::abaqus {
 
 namespace {
 
-constexpr int kSelfWeightOrigin = model::kLoadSelfWeight;
 constexpr int kOrdinaryGroup = 0;
-constexpr int kWallSelfWeightGroup = 1;
-constexpr int kBarSelfWeightGroup = 2;
 // Analysis loads are kN (and kN·m); export loads N.
 constexpr float kKiloToUnit = 1000.0f;
 // Below this a total counts as downward (loads downward are negative).
@@ -122,7 +121,7 @@ void FeaInfoReader::ShareVerticalLoadsToEnds(DataModel& model, const model::Line
                                              int nodeI, int nodeJ) const {
   float dead = 0, live = 0;
   for (const auto& [loadCase, load] : loads) {
-    if (load == nullptr || !IsVerticalLineLoad(*load)) continue;
+    if (load == nullptr || !IsVerticalLineLoad(*load) || HandedOnFromSlabOnItsShells(load->sourceRoom)) continue;
     if (loadCase == kDeadLoad) dead += load->Resultant(lengthM);
     if (loadCase == kLiveLoad) live += load->Resultant(lengthM);
   }
@@ -141,7 +140,8 @@ void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CP
   const int firstEnd = wall.corners[model::kTopI], secondEnd = wall.corners[model::kTopJ];
   for (const auto& [line, loads] : wall.lineLoads) {
     for (const auto& [loadCase, load] : loads) {
-      if (load == nullptr || (takes != nullptr && !takes(*load))) continue;
+      if (load == nullptr || (takes != nullptr && !takes(*load)) || HandedOnFromSlabOnItsShells(load->sourceRoom))
+        continue;
       if (load->distribution == model::kConcentratedMoment || load->distribution == model::kDistributedMoment) {
         LogWarning(LoadResString(kStrAbaqusWallMomentLoadLeftOut).GetString(), wall.id, loadCase);
         continue;
@@ -164,11 +164,7 @@ void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CP
       const NodeLoadVector second = endLoad(reactions.vj, reactions.mj);
       AddNodeLoad(model, loadCase, firstEnd, first);
       AddNodeLoad(model, loadCase, secondEnd, second);
-      int group = kOrdinaryGroup;
-      if (load->origin == kSelfWeightOrigin) {
-        if (model.m_bWallSelfWeight == 0) continue;
-        group = kWallSelfWeightGroup;
-      }
+      const int group = NodeLoadGroupOf(model, load->origin, WeighedMember::kWall);
       AddNodeLoadGroup(model, loadCase, firstEnd, first, group);
       AddNodeLoadGroup(model, loadCase, secondEnd, second, group);
     }
@@ -176,19 +172,18 @@ void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CP
 }
 
 void FeaInfoReader::NodeLoadsToExport(DataModel& model, const CPDataSS& store) const {
+  m_slabsOnTheirShells = SlabsKeepingTheirAreaLoads(store);
   for (const auto& [id, node] : store.nodes) {
     for (const auto& [loadCase, load] : node.loads) {
       if (load == nullptr || (loadCase != kDeadLoad && loadCase != kLiveLoad)) continue;
+      if (HandedOnFromSlabOnItsShells(load->sourceRoom)) continue;
       NodeLoadVector vector{};
       for (std::size_t k = 0; k < vector.size(); ++k) {
         const float value = load->components[k] * kKiloToUnit;
         vector[k] = std::isnan(value) ? 0.0f : value;
       }
       AddNodeLoad(model, loadCase, id, vector);
-      if (load->origin != kSelfWeightOrigin)
-        AddNodeLoadGroup(model, loadCase, id, vector, kOrdinaryGroup);
-      else if (model.m_bBarSelfWeight != 0)
-        AddNodeLoadGroup(model, loadCase, id, vector, kBarSelfWeightGroup);
+      AddNodeLoadGroup(model, loadCase, id, vector, NodeLoadGroupOf(model, load->origin, WeighedMember::kBar));
     }
   }
 }

@@ -97,8 +97,13 @@ class FeaInfoReader {
   // wall's end nodes; with `takes`, only the loads it picks.
   void WallLoadsToNodes(DataModel& model, const CPDataSS& store, const CPWA& wall,
                         bool (*takes)(const CPLoadLn&) = nullptr) const;
-  // The analysis nodes' own loads of cases 1 and 2, kN to N.
+  // The analysis nodes' own loads of cases 1 and 2, kN to N. The first step that takes stored
+  // loads: it notes the slabs that load their own shells for the steps after it.
   void NodeLoadsToExport(DataModel& model, const CPDataSS& store) const;
+  // Whether a stored load came from a slab that keeps its area loads on its own elements: the slab
+  // step puts those on the slab's shell nodes, so what the floor-load transfer handed on from it
+  // stays out (as the calculation data leave it out).
+  bool HandedOnFromSlabOnItsShells(int sourceSlab) const { return m_slabsOnTheirShells.contains(sourceSlab); }
   // The highest node and element numbers used per floor 0 … 299; floors above are reported.
   void InitFloorNumbering(const CPDataSS& store, DataModel& model) const;
   // The next element number of a floor: floor × 1000000 + its next running number; 0 (reported) for
@@ -236,6 +241,9 @@ class FeaInfoReader {
   int m_nBeamRebarLimit = kDefaultRebarLimit;    // mm
   int m_nColumnRebarLimit = kDefaultRebarLimit;  // mm
   std::map<int, double> m_mapSlabSelfWeight;     // slab id -> kN
+  // The slabs that keep their area loads on their own elements (SlabKeepsItsAreaLoads), noted by
+  // NodeLoadsToExport.
+  mutable std::set<int> m_slabsOnTheirShells;
   // The dead and live area loads (kN) of the slabs that keep them on their own elements, which no
   // export node took (the slab step's answer).
   std::array<double, 2> m_slabLoadsLeftOut{};

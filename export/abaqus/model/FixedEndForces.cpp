@@ -3,6 +3,7 @@
 
 #include "export/abaqus/model/BarAxes.h"
 #include "export/abaqus/model/DataModel.h"
+#include "export/abaqus/model/SelfWeightLoads.h"
 #include "export/abaqus/model/VectorGeometry.h"
 #include "model/CPLoad.h"
 
@@ -42,7 +43,7 @@ double FactorOf(const DirectionFactors& factors, const DmLoadEntry& entry) {
 
 bool Counts(const DmLoadEntry& entry, int loadCase, EndForceEntries entries) {
   return entry.loadCase == loadCase &&
-         !(entries == EndForceEntries::kWithoutSelfWeight && entry.origin == model::kLoadSelfWeight);
+         !(entries == EndForceEntries::kWithoutSelfWeight && !IsOrdinaryLoad(entry.origin));
 }
 
 // Shears and end rotations of the simply supported span.
@@ -183,7 +184,7 @@ void ComputeFixedEndForces(int loadCase, const FixedEndPlane& plane, const DmBar
 void BarEndForcesToNodes(const DataModel& model, const DmBarElem& given, BarEndForces& out, int loadCase,
                          EndForceEntries entries) {
   // Without the self-weight entries, a copy of the element leaves them out (most elements have none).
-  const auto selfWeight = [](const DmLoadEntry& entry) { return entry.origin == model::kLoadSelfWeight; };
+  const auto selfWeight = [](const DmLoadEntry& entry) { return !IsOrdinaryLoad(entry.origin); };
   std::optional<DmBarElem> withoutSelfWeight;
   if (entries == EndForceEntries::kWithoutSelfWeight && std::any_of(given.loads.begin(), given.loads.end(), selfWeight)) {
     withoutSelfWeight = given;

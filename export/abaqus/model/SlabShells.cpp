@@ -73,7 +73,7 @@ class SlabConversion {
   // export node took (all of them when it got no shells).
   std::array<double, 2> Run() {
     // Until the shells are made, every load the slab keeps counts as left out.
-    if (SlabKeepsItsAreaLoads(slab_)) {
+    if (DeckLoadsSlabElements(slab_)) {
       std::vector<Point3f> positions;
       slab_.MeshPointCoords(positions);
       forces_ = SlabElementForces(store_, slab_, positions);
@@ -181,15 +181,18 @@ class SlabConversion {
     std::sort(nodes.begin(), nodes.end());
     nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
     for (std::size_t c = 0; c < forces_.size(); ++c) {
-      if (element >= forces_[c].size() || forces_[c][element] == 0.0) continue;
+      if (element >= forces_[c].size()) continue;
+      const SlabForce& force = forces_[c][element];
+      if (force == SlabForce{}) continue;
       if (nodes.empty()) {
-        leftOut_[c] += forces_[c][element];
+        leftOut_[c] -= force[2];
         continue;
       }
       const int type = c == 0 ? kDeadLoad : kLiveLoad;
-      const double total = forces_[c][element] * kSlabKiloToUnit;
-      const float share = static_cast<float>(-total / static_cast<double>(nodes.size()));
-      const NodeLoadVector load{0, 0, share, 0, 0, 0};
+      const auto share = [&](std::size_t k) {
+        return static_cast<float>(force[k] * kSlabKiloToUnit / static_cast<double>(nodes.size()));
+      };
+      const NodeLoadVector load{share(0), share(1), share(2), 0, 0, 0};
       for (int node : nodes) {
         reader_.AddNodeLoad(model_, type, node, load);
         reader_.AddNodeLoadGroup(model_, type, node, load, 0);
@@ -264,7 +267,7 @@ class SlabConversion {
   const CPDataSS& store_;
   const CPSB& slab_;
   std::map<std::size_t, int> interiorNodes_;  // mesh point (from 0) -> the node made for it
-  std::array<std::vector<double>, 2> forces_;  // the slab's element forces, kN (SlabElementForces)
+  std::array<std::vector<SlabForce>, 2> forces_;  // the slab's element forces, kN (SlabElementForces)
   std::array<double, 2> leftOut_{};
 };
 

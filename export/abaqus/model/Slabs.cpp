@@ -41,7 +41,7 @@ void FeaInfoReader::ReadSlabs(DataModel& model, const CPDataSS& store) {
     std::array<double, 2> leftOut{};
     if (slab.slabKind != 0 && !model.m_setSlabId.contains(id)) {
       leftOut = ConvertSlab(*this, model, store, slab);
-    } else if (SlabKeepsItsAreaLoads(slab)) {
+    } else if (DeckLoadsSlabElements(slab)) {
       std::vector<Point3f> positions;
       slab.MeshPointCoords(positions);
       leftOut = SlabForceTotals(SlabElementForces(store, slab, positions));
