@@ -152,12 +152,14 @@ void LoadSkin(CPProcSS& pipeline, StructureLoading& run, const SkinPlacement& pl
   slab.thickness = skin.thickness;
   slab.slabKind = kSkinSlabKind;
   slab.skinFlag = 1;
-  if (placement.byElevation) {
+  // A skin on the top floor takes its own number there, unless a room's slab already has that id:
+  // then, like a skin placed by elevation, the floor's next free slab number, so that neither slab
+  // takes the other's place.
+  slab.id = slab.floor * kIdsPerFloor + number;
+  if (placement.byElevation || store.slabs.Find(slab.id) != nullptr) {
     int* counter = run.skinCounters.At(slab.floor);
     if (counter == nullptr) return;
     slab.id = slab.floor * kIdsPerFloor + ++*counter;
-  } else {
-    slab.id = slab.floor * kIdsPerFloor + number;
   }
   slab.boundary = AddLoopGridLines(pipeline, run, slab.floor, slab.tower, nodes);
   if (!slab.IsClosedBoundary()) {

@@ -59,6 +59,35 @@ TEST_F(SkinsAndDevices, ASkinIsASlabWithTheLoadsThatCount) {
   EXPECT_EQ(store.slabs.Find(FloorId(1, 2)), nullptr);
 }
 
+// A skin on the top floor whose number is that of a room's slab there keeps both: the skin takes the
+// floor's next free slab number instead of the room slab's place.
+TEST_F(SkinsAndDevices, ASkinNeverTakesTheIdOfARoomsSlab) {
+  json document = FrameDocument(1);
+  document["standardFloors"][0]["rooms"] = {{{"id", 1501},
+                                             {"thickness", 120},
+                                             {"dead", 1.5},
+                                             {"live", 2.0},
+                                             {"edges", {1, 4, 2, 3}},
+                                             {"outline", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}}}};
+  document["skinLoadDefs"] = {{{"kind", 6}, {"id", 1}, {"value", 0.5}, {"direction", 0}}};
+  const json corners = {{{"joint", 2001}, {"x", 0}, {"y", 0}, {"z", 3600}},
+                        {{"joint", 2002}, {"x", 6000}, {"y", 0}, {"z", 3600}},
+                        {{"joint", 2003}, {"x", 6000}, {"y", -2000}, {"z", 3600}},
+                        {{"joint", 2004}, {"x", 0}, {"y", -2000}, {"z", 3600}}};
+  document["standardFloors"][0]["skins"] = {
+      {{"id", 2101}, {"material", 0}, {"grade", 30}, {"thickness", 20}, {"corners", corners}, {"loads", {1}}}};
+  Load(document);
+  const CPSB* room = store.slabs.Find(FloorId(1, 1));
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->hostEntityId, 1501);
+  EXPECT_EQ(room->skinFlag, 0);
+  const CPSB* skin = store.slabs.Find(FloorId(1, 2));
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->hostEntityId, 2101);
+  EXPECT_EQ(skin->skinFlag, 1);
+  EXPECT_EQ(store.slabs.Size(), 2u);
+}
+
 // Two skins under dead loads of 0.5 and 0.7 kN/m² keep their own values.
 TEST_F(SkinsAndDevices, SkinsKeepTheirOwnPressures) {
   json document = FrameDocument(1);
