@@ -281,3 +281,20 @@ void SetAnalysisData(std::shared_ptr<CPDataSS> store);
 void ReleaseAnalysisData();
 // The store that analysis objects consult for node positions and archive versions; null until set.
 extern CPDataSS* CurrentAnalysisData;
+
+// Makes a store the one the analysis objects consult while it lives, and puts the one before back:
+// a reader of a run's product (an export) gets that run's positions from the objects' own methods,
+// whichever run is the module's current one. The objects only read through it here.
+class CurrentAnalysisDataScope {
+ public:
+  explicit CurrentAnalysisDataScope(const CPDataSS& store)
+      : before_(CurrentAnalysisData) {
+    CurrentAnalysisData = const_cast<CPDataSS*>(&store);
+  }
+  ~CurrentAnalysisDataScope() { CurrentAnalysisData = before_; }
+  CurrentAnalysisDataScope(const CurrentAnalysisDataScope&) = delete;
+  CurrentAnalysisDataScope& operator=(const CurrentAnalysisDataScope&) = delete;
+
+ private:
+  CPDataSS* before_;
+};

@@ -9,6 +9,9 @@ void ExtractExportModel(ExportContext& context, int option) {
   using namespace kvq::exporter;
   ExportModel& model = *context.model;
   const CPDataSS& store = *context.analysisData;
+  // The members' own methods (wall plan length, slab boundary, local axes) read positions from the
+  // store they are made current with: the one being extracted.
+  const CurrentAnalysisDataScope current(store);
   const bool elastoPlastic = option != 0;
   ExtractParameters(model);
   if (elastoPlastic) ExtractWallEdgeMembers(store, model);

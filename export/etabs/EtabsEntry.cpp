@@ -6,6 +6,7 @@
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/Etabs.h"
 #include "export/etabs/EtabsReading.h"
+#include "model/DataStore.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ EtabsRequest DefaultEtabsRequest() {
 bool WriteEtabs(const CPDataSS& store, const EtabsRequest& request, EtabsProgress& progress,
                 const std::filesystem::path& output) {
   const int modelType = ModelTypeOf(request.options.modelCode);
+  // The members' own methods read positions from the store being written.
+  const CurrentAnalysisDataScope current(store);
   EtabsModel model;
   model.constructionOrder = request.constructionOrder;
   model.SetOptions(request.options);

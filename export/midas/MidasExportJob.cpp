@@ -47,6 +47,8 @@ bool ReportUserCasesLeftOut(const MidasExportJob& job, const CPDataSS& store) {
 }  // namespace
 
 bool RunMidasExport(MidasExportJob& job, const CPDataSS& store) {
+  // The members' own methods read positions from the store being written.
+  const CurrentAnalysisDataScope current(store);
   FillMidasModel(job, store);
   return WriteMgtFile(job) && ReportUserCasesLeftOut(job, store);
 }

@@ -128,3 +128,23 @@ TEST(ExtractionStepsTest, TwoExtractionsAreEqualAndNoLookupAddsANode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extraction reads the store it is given even when another run's store is the module's current
+// one: the members' own methods (wall plan length, corners, axes) answer for the extracted store.
+TEST(ExtractionStepsTest, AStoreThatIsNotTheCurrentOneExtractsAsItself) {
+  ExportFixture fixture;
+  const ExportModel asCurrent = ExtractedFixture(fixture);
+  CPDataSS otherRun;
+  CurrentAnalysisData = &otherRun;
+  const ExportModel asAnother = ExtractedFixture(fixture);
+  EXPECT_EQ(CurrentAnalysisData, &otherRun);
+  CurrentAnalysisData = &fixture.Store();
+  ASSERT_FALSE(asCurrent.walls.empty());
+  EXPECT_TRUE(asAnother.walls == asCurrent.walls);
+  EXPECT_TRUE(asAnother.slabs == asCurrent.slabs);
+  EXPECT_TRUE(asAnother == asCurrent);
+}
+
+}  // namespace
