@@ -102,7 +102,6 @@ TEST_P(AbaqusSlabLoadsCheck, TheDeckCarriesTheDeadAndLiveLoadsOfFeaDat) {
   ASSERT_TRUE(fea.unread.empty()) << fea.unread.front();
   const fs::path folder = project / "AbaqusInpFiles" / "Linear Elastic";
   ProgramTotals deck = engineerscheck::AbaqusTotals(folder / (std::string(c.project.name) + "_Loads+OutPut.inp"));
-  engineerscheck::ReadToldLeftOut(folder / kvq::ToFsPath(L"未导出荷载.txt"), deck);
   ASSERT_TRUE(deck.failure.empty()) << deck.failure;
   if (c.shellSlabs) {
     // The slabs are shells: no rigid-floor coupling ties a floor's nodes.

@@ -206,7 +206,8 @@ inline ProgramTotals MidasTotals(const fs::path& file) {
 }
 
 // ABAQUS: the concentrated loads of the static step's loads file, dead after its "**f x DL**" and
-// live after its "**f x LL**" comment, divided by that factor (N, z up).
+// live after its "**f x LL**" comment, divided by that factor (N, z up), and what the job folder's
+// report tells as left out.
 inline ProgramTotals AbaqusTotals(const fs::path& loadsFile) {
   ProgramTotals totals;
   if (!fs::exists(loadsFile)) return Missing(loadsFile);
@@ -236,6 +237,7 @@ inline ProgramTotals AbaqusTotals(const fs::path& loadsFile) {
       sums[current] += value / factor;
   }
   for (const auto& [name, sum] : sums) totals.downward[name] = -sum / 1000.0;
+  ReadToldLeftOut(loadsFile.parent_path() / "未导出荷载.txt", totals);
   return totals;
 }
 
