@@ -1,5 +1,6 @@
 #pragma once
 // Small geometry functions on coordinates held in plain float or double arrays (mm, degrees).
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -15,6 +16,20 @@ void Normalize3D(double* x, double* y, double* z);
 double PolygonSignedArea(int count, const double* x, const double* y);
 double PolygonArea(int count, const double* x, const double* y);
 float PolygonSignedAreaF(int count, const float* x, const float* y);
+// Area of a plane polygon in space (points with x, y, z members), by Newell's formula; 0 for fewer
+// than three points.
+template <class Point>
+double SpacePolygonArea(const std::vector<Point>& corners) {
+  double nx = 0.0, ny = 0.0, nz = 0.0;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const Point& a = corners[k];
+    const Point& b = corners[(k + 1) % corners.size()];
+    nx += (static_cast<double>(a.y) - b.y) * (static_cast<double>(a.z) + b.z);
+    ny += (static_cast<double>(a.z) - b.z) * (static_cast<double>(a.x) + b.x);
+    nz += (static_cast<double>(a.x) - b.x) * (static_cast<double>(a.y) + b.y);
+  }
+  return std::sqrt(nx * nx + ny * ny + nz * nz) / 2.0;
+}
 
 // Direction of the line from its first to its second point, degrees in [0, 360).
 float LineAngleDeg(float x1, float y1, float x2, float y2);

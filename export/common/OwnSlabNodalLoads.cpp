@@ -1,5 +1,7 @@
 #include "export/common/OwnSlabNodalLoads.h"
 
+#include "services/GeometryHelpers.h"
+
 #include <cmath>
 
 namespace kvq::exporter {
@@ -9,26 +11,12 @@ namespace {
 constexpr int kDeadCode = 0;
 constexpr int kLiveCode = 1;
 
-// The area (mm²) of a plane polygon in space, by Newell's formula.
-template <class Point>
-double PolygonArea(const std::vector<Point>& corners) {
-  double nx = 0.0, ny = 0.0, nz = 0.0;
-  for (std::size_t k = 0; k < corners.size(); ++k) {
-    const Point& a = corners[k];
-    const Point& b = corners[(k + 1) % corners.size()];
-    nx += (static_cast<double>(a.y) - b.y) * (static_cast<double>(a.z) + b.z);
-    ny += (static_cast<double>(a.z) - b.z) * (static_cast<double>(a.x) + b.x);
-    nz += (static_cast<double>(a.x) - b.x) * (static_cast<double>(a.y) + b.y);
-  }
-  return std::sqrt(nx * nx + ny * ny + nz * nz) / 2.0;
-}
-
 // A slab's area (mm²): the sum of its mesh pieces' when it is meshed, else its outline's. A sloping
 // slab's pressure acts on its own area, as the calculation data put it on its elements.
 double SlabArea(const ExportArea& slab, const std::vector<ExportNode>& outline) {
-  if (slab.pieces.empty()) return PolygonArea(outline);
+  if (slab.pieces.empty()) return SpacePolygonArea(outline);
   double area = 0.0;
-  for (const ExportAreaPiece& piece : slab.pieces) area += PolygonArea(piece.points);
+  for (const ExportAreaPiece& piece : slab.pieces) area += SpacePolygonArea(piece.points);
   return area;
 }
 

@@ -5,6 +5,7 @@
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
+#include "services/GeometryHelpers.h"
 
 #include <cmath>
 #include <map>
@@ -18,19 +19,6 @@ constexpr int kSlabLiveCase = 2;
 constexpr double kSquareMmPerSquareM = 1e6;
 constexpr std::size_t kUp = 2;
 
-// The area (mm²) of a plane polygon in space, by Newell's formula.
-double SlabFaceArea(const std::vector<Point3f>& corners) {
-  double nx = 0.0, ny = 0.0, nz = 0.0;
-  for (std::size_t k = 0; k < corners.size(); ++k) {
-    const Point3f& a = corners[k];
-    const Point3f& b = corners[(k + 1) % corners.size()];
-    nx += (static_cast<double>(a.y) - b.y) * (static_cast<double>(a.z) + b.z);
-    ny += (static_cast<double>(a.z) - b.z) * (static_cast<double>(a.x) + b.x);
-    nz += (static_cast<double>(a.x) - b.x) * (static_cast<double>(a.y) + b.y);
-  }
-  return std::sqrt(nx * nx + ny * ny + nz * nz) / 2.0;
-}
-
 // The area (m²) of each mesh element, in mesh order.
 std::vector<double> SlabFaceAreas(const CPSB& slab, const std::vector<Point3f>& points) {
   std::vector<double> areas;
@@ -41,7 +29,7 @@ std::vector<double> SlabFaceAreas(const CPSB& slab, const std::vector<Point3f>& 
       if (point >= 1 && static_cast<std::size_t>(point) <= points.size())
         corners.push_back(points[static_cast<std::size_t>(point - 1)]);
     }
-    areas.push_back(corners.size() >= 3 ? SlabFaceArea(corners) / kSquareMmPerSquareM : 0.0);
+    areas.push_back(corners.size() >= 3 ? SpacePolygonArea(corners) / kSquareMmPerSquareM : 0.0);
   }
   return areas;
 }
