@@ -6,6 +6,7 @@
 #include "export/abaqus/driver/ProjectPaths.h"
 
 #include "export/abaqus/driver/RunLog.h"
+#include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/TableOrder.h"
 #include "export/abaqus/model/LogText.h"
 #include "host/ProcessUI.h"
@@ -80,6 +81,7 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
   model.m_nNextElemId = 1;
   model.m_mapElemMember.clear();
   m_reader.m_bFibreSections = DataModel::bBoxRebarOrFiber != 0;
+  m_reader.m_slabsOnTheirShells = SlabsKeepingTheirAreaLoads(store);
 
   ReportReading(channel, 5, 5, kStrAbaqusStepMaterials);
   if (model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0)

@@ -4,7 +4,6 @@
 
 #include "export/abaqus/model/LineLoadReactions.h"
 #include "export/abaqus/model/SelfWeightLoads.h"
-#include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/WallLoadDirection.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -172,7 +171,6 @@ void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CP
 }
 
 void FeaInfoReader::NodeLoadsToExport(DataModel& model, const CPDataSS& store) const {
-  m_slabsOnTheirShells = SlabsKeepingTheirAreaLoads(store);
   for (const auto& [id, node] : store.nodes) {
     for (const auto& [loadCase, load] : node.loads) {
       if (load == nullptr || (loadCase != kDeadLoad && loadCase != kLiveLoad)) continue;

@@ -241,9 +241,9 @@ class FeaInfoReader {
   int m_nBeamRebarLimit = kDefaultRebarLimit;    // mm
   int m_nColumnRebarLimit = kDefaultRebarLimit;  // mm
   std::map<int, double> m_mapSlabSelfWeight;     // slab id -> kN
-  // The slabs that keep their area loads on their own elements (SlabKeepsItsAreaLoads), noted by
-  // NodeLoadsToExport.
-  mutable std::set<int> m_slabsOnTheirShells;
+  // The slabs that keep their area loads on their own elements (SlabKeepsItsAreaLoads), noted at the
+  // start of a conversion: every load step leaves out what the floor-load transfer handed on from them.
+  std::set<int> m_slabsOnTheirShells;
   // The dead and live area loads (kN) of the slabs that keep them on their own elements, which no
   // export node took (the slab step's answer).
   std::array<double, 2> m_slabLoadsLeftOut{};
