@@ -99,8 +99,9 @@ struct ExportContext {
 // Takes the run the context names (its store) and a new, empty export model. A model of more
 // floors than the export tables hold is refused with a message: no model is made (false).
 bool CreateExportContext(ExportContext& context);
-// Fills the export model from the analysis data; the export commands pass 0.
-void ExtractExportModel(ExportContext& context, int option);
+// Fills the export model from the analysis data; the export commands pass 0. The extent names the
+// parts beyond the common tables that are filled (all by default); the model records it.
+void ExtractExportModel(ExportContext& context, int option, const kvq::exporter::ExportExtent& extent = {});
 // Fills only the model's parameter block from the project's analysis parameters.
 void ExtractExportParameters(ExportContext& context);
 // Frees the export model and every writer model.
@@ -116,15 +117,16 @@ HMODULE LoadLibraryBesideHost(const wchar_t* fileName);
 namespace kvq::exporter {
 
 // The entry writer of a program written from the common export model: the context over the run,
-// the model extracted with the options' flag, the program's files written, the model released.
-template <ExportStatus (*write)(ExportContext&)>
+// the model extracted with the options' flag and as far as the writer reads it, the program's files
+// written, the model released.
+template <ExportStatus (*write)(ExportContext&), ExportExtent extent = ExportExtent{}>
 ExportStatus WriteFromExportModel(const kvq::gen::RunResult& run, const ExportOptions& options,
                                   const std::filesystem::path& output) {
   ExportContext context;
   context.run = &run;
   context.outputFolder = output;
   if (!CreateExportContext(context)) return ExportStatus::kFailed;
-  ExtractExportModel(context, options.extractOption);
+  ExtractExportModel(context, options.extractOption, extent);
   const ExportStatus status = write(context);
   ReleaseExportContext(context);
   return status;

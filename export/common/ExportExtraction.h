@@ -87,10 +87,11 @@ void ExtractMaterials(const CPDataSS& store, ExportModel& model);
 // Fills one bar record (its barKind set by the caller) from an analysis bar: ends and their
 // coordinates from the model's nodes (a node the model does not hold is reported, never added),
 // local axes, spatial length, host state, end offsets, rotation, end codes, rigid lengths, stage,
-// the loads under their export load-case codes on the distance of the end nodes, and for a brace
-// whose host member is a link, the link. With design data asked for, a bar with a host member also
-// takes the reinforcement rows of its two parts (rebarSide1, rebarSide2) from the design library,
-// as many as the library counts; nothing without the library.
+// the loads under their export load-case codes on the distance of the end nodes (none when the
+// model's extent leaves the bars' loads out), and for a brace whose host member is a link, the link.
+// With design data asked for, a bar with a host member also takes the reinforcement rows of its two
+// parts (rebarSide1, rebarSide2) from the design library, as many as the library counts; nothing
+// without the library.
 void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record, bool withDesignData);
 // The bar steps: one record per beam (with its stiffness factor and, for a beam the analysis model
 // represents by a wall panel, that panel with the beam's factor), column and brace; the brace step
@@ -125,7 +126,8 @@ void ExtractWalls(const CPDataSS& store, ExportModel& model);
 // One slab record per slab of the store at least 50 mm thick: identity, stage, boundary nodes in
 // chain order, the floor loads it carries (SlabFloorLoads: its room's or mid slab's, or its own,
 // marked ownLoads), slab kind, host state and local axes; a meshed slab also one piece per face
-// (its thickness addition, node ids and points).
+// (its thickness addition, node ids and points). When the model's extent leaves out the slabs
+// without loads of their own, those are only counted (unheldSlabCount).
 void ExtractSlabLoads(const CPDataSS& store, ExportModel& model);
 
 // One export segment from one element segment: ends and their coordinates from the model's nodes

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,6 +166,40 @@ struct ExportNodalLoad {
 // damping, the four nonlinear parameters, and the per-direction nonlinear switch (1 nonlinear).
 using LinkProperties = std::array<std::array<float, 6>, 7>;
 
+// The link rows of a node or bar, held apart from the record: most records have no link, and
+// carry no rows (reading gives zeros). Writing a row makes room for all seven; copies are deep.
+class OptionalLinkProperties {
+ public:
+  OptionalLinkProperties() = default;
+  OptionalLinkProperties(const OptionalLinkProperties& other)
+      : rows_(other.rows_ ? std::make_unique<LinkProperties>(*other.rows_) : nullptr) {}
+  OptionalLinkProperties& operator=(const OptionalLinkProperties& other) {
+    if (this != &other) rows_ = other.rows_ ? std::make_unique<LinkProperties>(*other.rows_) : nullptr;
+    return *this;
+  }
+  OptionalLinkProperties(OptionalLinkProperties&&) noexcept = default;
+  OptionalLinkProperties& operator=(OptionalLinkProperties&&) noexcept = default;
+  ~OptionalLinkProperties() = default;
+
+  const std::array<float, 6>& operator[](std::size_t row) const { return Rows()[row]; }
+  std::array<float, 6>& operator[](std::size_t row) { return Writable()[row]; }
+  // All seven rows, zeros when none were written.
+  const LinkProperties& Rows() const {
+    static const LinkProperties kNone{};
+    return rows_ ? *rows_ : kNone;
+  }
+  operator const LinkProperties&() const { return Rows(); }
+  // The rows to write into, made (zeros) at the first call.
+  LinkProperties& Writable() {
+    if (!rows_) rows_ = std::make_unique<LinkProperties>();
+    return *rows_;
+  }
+  bool operator==(const OptionalLinkProperties& other) const { return Rows() == other.Rows(); }
+
+ private:
+  std::unique_ptr<LinkProperties> rows_;
+};
+
 struct ExportNode {
   int floor = 0;
   int tower = 0;
@@ -174,7 +209,7 @@ struct ExportNode {
   int master = 0;  // > 0 the id of this node's rigid-floor master, < 0 a master, 0 none
   int isBasement = 0;
   int forcedMaster = 0;  // the same, under the forced rigid-floor assumption
-  std::vector<float> masses = std::vector<float>(3, 0.0f);  // X, Y, Z
+  std::array<float, 3> masses{};  // X, Y, Z
   float extraMass = 0;
   int hasSupport = 0;
   std::array<int, 6> restraints{};  // UX, UY, UZ, RX, RY, RZ: 1 restrained
@@ -186,7 +221,7 @@ struct ExportNode {
   std::vector<float> supportAxes;  // two unit vectors
   int hasLink = 0;
   int linkKind = 0;
-  LinkProperties linkProps{};
+  OptionalLinkProperties linkProps;
   int linkNodeI = 0, linkNodeJ = 0;
   int hasSupportAxes = 0;
   int stage = 0;
@@ -283,7 +318,7 @@ struct ExportBar {
   std::vector<ExportArea> wallBeamPanels;
   int hasLink = 0;
   int linkKind = 0;
-  LinkProperties linkProps{};
+  OptionalLinkProperties linkProps;
   int linkNodeI = 0, linkNodeJ = 0;
   float length = 0;
   std::array<float, 3> nodeIXyz{}, nodeJXyz{}, arcCentreXyz{};
@@ -347,7 +382,7 @@ struct ExportArea {
   float heightSpan = 0;
   float stiffnessFactor = 1.0f;
   float netArea = 0;
-  std::vector<int> wallMemberKeys = std::vector<int>(4, 0);
+  std::array<int, 4> wallMemberKeys{};
   // A slab's floor loads (kN/m², without its self weight): its room's or mid slab's, or its own.
   float deadLoad = 0, liveLoad = 0;
   // 1 when they are the slab's own (a stair's flight or landing): no floor-load transfer hands them
@@ -372,8 +407,20 @@ struct WallEdgeReinforcement {
   bool operator==(const WallEdgeReinforcement&) const = default;
 };
 
+// The parts of the model an extraction fills beyond the tables every writer reads. A writer asks
+// only for what it reads: on a large building each part is tens of megabytes held for nothing.
+struct ExportExtent {
+  bool segments = true;        // the bars' element segments, their loads and per-floor counts
+  bool barMemberLoads = true;  // the beams', columns' and braces' own member loads
+  // The slabs whose loads the floor-load transfer hands on to the members around them; without
+  // them the slab table holds only the slabs that carry their own loads, and counts the others.
+  bool slabsWithoutOwnLoads = true;
+  bool operator==(const ExportExtent&) const = default;
+};
+
 struct ExportModel {
   HMODULE rcDesignLibrary = nullptr;  // the design library once loaded; never freed
+  ExportExtent extent;                // what the extraction filled
   ExportParameters parameters;
   // Per floor f, the largest running number n among the ids f × 1,000,000 + n of each kind.
   std::array<int, kMaxFloorTables> maxNodeNoPerFloor{};
@@ -389,6 +436,7 @@ struct ExportModel {
   std::map<int, ExportSegment> beamSegments, columnSegments, braceSegments;
   std::map<int, ExportArea> walls;
   std::map<int, ExportArea> slabs;
+  int unheldSlabCount = 0;  // the slabs the extent left out of the table: counted, not held
   std::map<int, ExportLoadCase> loadCases;
   std::map<int, WallEdgeReinforcement> wallEdgeMembers, wallEdgeMembers2;
   std::map<int, ExportFloorMaterial> floorMaterials;

@@ -28,7 +28,7 @@ void SetLink(const CPBar& bar, ExportBar& record) {
   SpecialDefine::SNLProp link;
   GetSNLProp(bar.hostEntityId, link);
   record.linkKind = link.linkType - 1;
-  CopyLinkProperties(link, record.linkProps);
+  CopyLinkProperties(link, record.linkProps.Writable());
   record.linkNodeI = record.nodeI;
   record.linkNodeJ = record.nodeJ;
   record.hasLink = 1;
@@ -129,7 +129,8 @@ void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar&
   record.rigidLengthJ = bar.aux2;
   record.rigid = bar.extraFlag;
   record.stage = ExportStage(bar.constructionStage, bar.floor, model.stageCount);
-  AppendMemberLoads(bar.lineLoads, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, record.memberLoads);
+  if (model.extent.barMemberLoads)
+    AppendMemberLoads(bar.lineLoads, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, record.memberLoads);
   SetLink(bar, record);
   if (withDesignData) SetDesignRebar(model, bar, record);
 }

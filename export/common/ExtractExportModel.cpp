@@ -4,7 +4,7 @@
 #include "export/common/ExportExtraction.h"
 #include "model/DataStore.h"
 
-void ExtractExportModel(ExportContext& context, int option) {
+void ExtractExportModel(ExportContext& context, int option, const kvq::exporter::ExportExtent& extent) {
   if (context.model == nullptr || context.analysisData == nullptr) return;
   using namespace kvq::exporter;
   ExportModel& model = *context.model;
@@ -13,6 +13,7 @@ void ExtractExportModel(ExportContext& context, int option) {
   // store they are made current with: the one being extracted.
   const CurrentAnalysisDataScope current(store);
   const bool elastoPlastic = option != 0;
+  model.extent = extent;
   ExtractParameters(model);
   if (elastoPlastic) ExtractWallEdgeMembers(store, model);
   ExtractFloors(store, model);
@@ -24,9 +25,11 @@ void ExtractExportModel(ExportContext& context, int option) {
   ExtractBeams(store, model, elastoPlastic);
   ExtractColumns(store, model, elastoPlastic);
   ExtractBraces(store, model, elastoPlastic);
-  ExtractBeamSegments(store, model);
-  ExtractColumnSegments(store, model);
-  ExtractBraceSegments(store, model);
+  if (extent.segments) {
+    ExtractBeamSegments(store, model);
+    ExtractColumnSegments(store, model);
+    ExtractBraceSegments(store, model);
+  }
   ExtractWalls(store, model);
   ExtractSlabLoads(store, model);
 }

@@ -162,7 +162,7 @@ void ExtractNodes(const CPDataSS& store, ExportModel& model) {
     if (node == model.nodes.end()) continue;
     ExportNode& record = node->second;
     record.linkKind = link.linkType - 1;
-    CopyLinkProperties(link, record.linkProps);
+    CopyLinkProperties(link, record.linkProps.Writable());
     record.hasLink = 1;
     record.linkNodeI = id;
     const int partner = Partner(Find(store.nodeConstraints, id));

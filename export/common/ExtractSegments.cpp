@@ -10,6 +10,7 @@
 #include "model/DataStore.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kvq::exporter {
 
@@ -68,7 +69,7 @@ void ExtractBeamSegments(const CPDataSS& store, ExportModel& model) {
     SetParent(element.member, 0, segment);
     SegmentFromBeamElement(model, element, segment);
     segment.haunchIncrements = {element.haunchI[0], element.haunchI[1], element.haunchJ[0], element.haunchJ[1]};
-    model.beamSegments.try_emplace(id, segment);
+    model.beamSegments.try_emplace(id, std::move(segment));
   }
 }
 
@@ -79,7 +80,7 @@ void ExtractColumnSegments(const CPDataSS& store, ExportModel& model) {
     ExportSegment segment;
     SetParent(element.member, 1, segment);
     SegmentFromColumnElement(model, element, segment);
-    model.columnSegments.try_emplace(id, segment);
+    model.columnSegments.try_emplace(id, std::move(segment));
   }
 }
 
@@ -88,7 +89,7 @@ void ExtractBraceSegments(const CPDataSS& store, ExportModel& model) {
     ExportSegment segment;
     SetParent(element.member, 2, segment);
     SegmentFromBraceElement(model, element, segment);
-    model.braceSegments.try_emplace(id, segment);
+    model.braceSegments.try_emplace(id, std::move(segment));
   }
 }
 

@@ -82,6 +82,11 @@ std::optional<int> NearestOutlineNode(const std::vector<double>& x, const std::v
 void ExtractSlabLoads(const CPDataSS& store, ExportModel& model) {
   for (const auto& [id, slab] : store.slabs) {
     if (slab.thickness < kThinnestSlab) continue;
+    const RoomLoads loads = SlabFloorLoads(store, slab);
+    if (!loads.own && !model.extent.slabsWithoutOwnLoads) {
+      ++model.unheldSlabCount;
+      continue;
+    }
     ExportArea area;
     area.areaKind = 1;
     area.id = slab.id;
@@ -92,7 +97,6 @@ void ExtractSlabLoads(const CPDataSS& store, ExportModel& model) {
     std::vector<int32_t> boundary;
     slab.BoundaryNodeLoop(boundary);
     area.nodeIds.assign(boundary.begin(), boundary.end());
-    const RoomLoads loads = SlabFloorLoads(store, slab);
     area.deadLoad = loads.dead;
     area.liveLoad = loads.live;
     area.ownLoads = loads.own ? 1 : 0;

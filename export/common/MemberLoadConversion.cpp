@@ -4,6 +4,7 @@
 #include "export/common/CoordinateRounding.h"
 #include "model/CPLoad.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvq::exporter {
@@ -69,6 +70,12 @@ void ConvertMemberLoad(int caseCode, int length, const CPLoadLn& load, ExportMem
 
 void AppendMemberLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads, int length,
                        std::vector<ExportMemberLoad>& records) {
+  // Room for exactly the loads that are exported: a list grown by doubling keeps up to as much again
+  // unused, on every bar of the model.
+  const auto exported = [](const kvq::model::CaseLoad<CPLoadLn>& entry) {
+    return entry.load != nullptr && ExportLoadCaseCode(entry.loadCase) != -1;
+  };
+  records.reserve(records.size() + static_cast<std::size_t>(std::count_if(loads.begin(), loads.end(), exported)));
   for (const auto& [loadKind, load] : loads) {
     const int code = ExportLoadCaseCode(loadKind);
     if (code == -1 || load == nullptr) continue;

@@ -15,8 +15,15 @@ using kvq::exporter::OpenSeesModel;
 
 namespace {
 
+// The elements are the bars' segments and carry the segments' loads: the bars' own loads are never
+// read, and not extracted. Of the slabs the script reads only the loads of those that carry their
+// own; the others are only counted.
+constexpr kvq::exporter::ExportExtent kOpenSeesExtent{
+    .segments = true, .barMemberLoads = false, .slabsWithoutOwnLoads = false};
+
 const bool kRegistered = [] {
-  kvq::exporter::RegisterExportEntry({L"opensees", &kvq::exporter::WriteFromExportModel<&ExportOpenSees>, nullptr});
+  kvq::exporter::RegisterExportEntry(
+      {L"opensees", &kvq::exporter::WriteFromExportModel<&ExportOpenSees, kOpenSeesExtent>, nullptr});
   return true;
 }();
 
@@ -53,9 +60,11 @@ ExportStatus ExportOpenSees(ExportContext& context) {
   // The script holds the bars only: the walls and slabs it leaves out are told, with their counts,
   // and what it cannot hold of the loads, per case in kN, after the script is written.
   AddOpenSeesAreaLoadsLeftOut(*context.model, model);
-  if (!context.model->walls.empty() || !context.model->slabs.empty())
+  const std::size_t slabCount =
+      context.model->slabs.size() + static_cast<std::size_t>(context.model->unheldSlabCount);
+  if (!context.model->walls.empty() || slabCount != 0)
     kvq::services::ReportProblem(kStrOpenSeesAreasLeftOut, static_cast<int>(context.model->walls.size()),
-                                 static_cast<int>(context.model->slabs.size()));
+                                 static_cast<int>(slabCount));
 
   // Each file replaces an earlier one only once it is complete; success is told only when both are.
   const std::wstring path = GetExportPath(context, static_cast<int>(ExportOutput::kOpenSees));

@@ -15,9 +15,14 @@ using kvq::perform3d::Perform3DModel;
 
 namespace {
 
+// The files hold bars whole and no slabs: the element segments are never read, and of the slabs
+// only the loads of those that carry their own (told as left out); neither of the rest is extracted.
+constexpr kvq::exporter::ExportExtent kPerform3DExtent{
+    .segments = false, .barMemberLoads = true, .slabsWithoutOwnLoads = false};
+
 const bool kRegistered = [] {
   kvq::exporter::RegisterExportEntry(
-      {L"perform3d", &kvq::exporter::WriteFromExportModel<&ExportPerform3D>, nullptr});
+      {L"perform3d", &kvq::exporter::WriteFromExportModel<&ExportPerform3D, kPerform3DExtent>, nullptr});
   return true;
 }();
 

@@ -35,14 +35,14 @@ TEST(ExportRecords, StartFromTheirDefaults) {
   const ExportArea area;
   EXPECT_EQ(area.thickness, 120);
   EXPECT_EQ(area.stiffnessFactor, 1.0f);
-  EXPECT_EQ(area.wallMemberKeys, std::vector<int>(4, 0));
+  EXPECT_EQ(area.wallMemberKeys, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_TRUE(area.pieces.empty() && area.bottomEdgeNodes.empty() && area.nodeIds.empty());
   EXPECT_EQ(ExportAreaPiece().stiffnessFactor, 1.0f);
   EXPECT_EQ(ExportBar().stiffnessFactor, 1.0f);
   EXPECT_EQ(ExportBar().fromArc, 0);
 
   const ExportNode node;
-  EXPECT_EQ(node.masses, std::vector<float>(3, 0.0f));
+  EXPECT_EQ(node.masses, (std::array<float, 3>{0, 0, 0}));
   // A node without springs has none, not six zeros.
   EXPECT_TRUE(node.springs.empty() && node.springSupport.empty() && node.forcedDisplacements.empty());
 
@@ -63,17 +63,44 @@ TEST(ExportRecords, CopiesAreDeep) {
   panel.pieces.push_back(piece);
   beam.wallBeamPanels.push_back(panel);
   beam.memberLoads.push_back(ExportMemberLoad{});
+  beam.linkProps[0][2] = 40;
 
   ExportBar copy = beam;
   copy.wallBeamPanels[0].bottomEdgeNodes.insert(7);
   copy.wallBeamPanels[0].pieces[0].nodeIds[1] = 9;
   copy.wallBeamPanels[0].pieces[0].points[1].x = 5;
   copy.memberLoads[0].points[0].value = 3;
+  copy.linkProps[0][2] = 50;
+  ExportBar assigned;
+  assigned = beam;
+  assigned.linkProps[6][5] = 1;
 
   EXPECT_EQ(beam.wallBeamPanels[0].bottomEdgeNodes.size(), 2u);
   EXPECT_EQ(beam.wallBeamPanels[0].pieces[0].nodeIds[1], 0);
   EXPECT_EQ(beam.wallBeamPanels[0].pieces[0].points[1].x, 1000.0f);
   EXPECT_EQ(beam.memberLoads[0].points[0].value, 0.0f);
+  EXPECT_EQ(beam.linkProps[0][2], 40.0f);
+  EXPECT_EQ(beam.linkProps[6][5], 0.0f);
+  EXPECT_EQ(copy.linkProps[0][2], 50.0f);
+  EXPECT_EQ(assigned.linkProps[0][2], 40.0f);
+}
+
+// A record without a link holds no link rows: each row reads as zeros, and a record whose rows were
+// written as zeros equals it; a value written in any row makes the two differ.
+TEST(ExportRecords, LinkRowsReadAsZerosUntilWritten) {
+  const ExportNode plain;
+  EXPECT_EQ(plain.linkProps.Rows(), LinkProperties{});
+  EXPECT_EQ(plain.linkProps[6][5], 0.0f);
+  const LinkProperties& asRows = plain.linkProps;
+  EXPECT_EQ(asRows[3][1], 0.0f);
+
+  ExportNode zeros;
+  zeros.linkProps.Writable();
+  EXPECT_TRUE(plain == zeros);
+  ExportNode linked;
+  linked.linkProps[6][5] = 1;
+  EXPECT_FALSE(plain == linked);
+  EXPECT_EQ(linked.linkProps.Rows()[6], (std::array<float, 6>{0, 0, 0, 0, 0, 1}));
 }
 
 TEST(ExportRecords, ALookupOfAMissingIdInsertsNothingAndIsReported) {

@@ -108,13 +108,20 @@ namespace {
 using namespace kvq::exporter;
 using namespace exportfixture;
 
-// The whole extraction, as an export command runs it.
-ExportModel ExtractedFixture(ExportFixture& fixture) {
+// The whole extraction, as an export command runs it, filling the parts the extent names.
+ExportModel ExtractedFixture(ExportFixture& fixture, const ExportExtent& extent = {}) {
   ExportContext context;
   context.analysisData = &fixture.Store();
   context.model = std::make_unique<ExportModel>();
-  ExtractExportModel(context, 0);
+  ExtractExportModel(context, 0, extent);
   return *context.model;
+}
+
+std::size_t BarLoadCount(const ExportModel& model) {
+  std::size_t count = 0;
+  for (const auto* bars : {&model.beams, &model.columns, &model.braces})
+    for (const auto& [id, bar] : *bars) count += bar.memberLoads.size();
+  return count;
 }
 
 TEST(ExtractionStepsTest, TwoExtractionsAreEqualAndNoLookupAddsANode) {
@@ -145,6 +152,33 @@ TEST(ExtractionStepsTest, AStoreThatIsNotTheCurrentOneExtractsAsItself) {
   EXPECT_TRUE(asAnother.walls == asCurrent.walls);
   EXPECT_TRUE(asAnother.slabs == asCurrent.slabs);
   EXPECT_TRUE(asAnother == asCurrent);
+}
+
+// A writer's extent leaves out exactly the parts it names: every other table, and every other field
+// of the bars, is what the whole extraction holds.
+TEST(ExtractionStepsTest, AnExtentLeavesOutOnlyThePartsItNames) {
+  ExportFixture fixture;
+  const ExportModel whole = ExtractedFixture(fixture);
+  ASSERT_GT(BarLoadCount(whole), 0u);
+  ASSERT_FALSE(whole.beamSegments.empty() || whole.columnSegments.empty());
+  ASSERT_NE(whole.maxBeamSegmentNoPerFloor, decltype(whole.maxBeamSegmentNoPerFloor){});
+
+  ExportModel withoutSegments = whole;
+  withoutSegments.extent.segments = false;
+  withoutSegments.beamSegments.clear();
+  withoutSegments.columnSegments.clear();
+  withoutSegments.braceSegments.clear();
+  withoutSegments.maxBeamSegmentNoPerFloor = {};
+  withoutSegments.maxColumnSegmentNoPerFloor = {};
+  EXPECT_TRUE(ExtractedFixture(fixture, {.segments = false, .barMemberLoads = true}) == withoutSegments);
+
+  ExportModel withoutBarLoads = whole;
+  withoutBarLoads.extent.barMemberLoads = false;
+  for (auto* bars : {&withoutBarLoads.beams, &withoutBarLoads.columns, &withoutBarLoads.braces})
+    for (auto& [id, bar] : *bars) bar.memberLoads.clear();
+  const ExportModel extracted = ExtractedFixture(fixture, {.segments = true, .barMemberLoads = false});
+  EXPECT_EQ(BarLoadCount(extracted), 0u);
+  EXPECT_TRUE(extracted == withoutBarLoads);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(ExtractNodesTest, PositionsMassesAndRigidFloors) {
   EXPECT_EQ(master.y, 3000.2f);
   EXPECT_EQ(master.storedX, 3000.7f);
   EXPECT_EQ(master.master, -1);
-  EXPECT_EQ(master.masses, (std::vector<float>{0, 0, 0}));  // a master carries no mass of its own
+  EXPECT_EQ(master.masses, (std::array<float, 3>{0, 0, 0}));  // a master carries no mass of its own
   const ExportNode& loaded = Extracted(kLoaded);
   EXPECT_EQ(loaded.master, kMaster1);
   EXPECT_EQ(loaded.floor, 1);
@@ -77,7 +77,7 @@ TEST_F(ExtractNodesTest, PositionsMassesAndRigidFloors) {
   fixture.Node(kPartner).masterCode = -9999;
   ExportModel again;
   ExtractNodes(fixture.Store(), again);
-  EXPECT_EQ(again.nodes.at(kPartner).masses, (std::vector<float>{0, 0, 0}));
+  EXPECT_EQ(again.nodes.at(kPartner).masses, (std::array<float, 3>{0, 0, 0}));
   EXPECT_EQ(again.nodes.at(kPartner).forcedMaster, 0);
   EXPECT_EQ(model.maxNodeNoPerFloor[0], 6);
   EXPECT_EQ(model.maxNodeNoPerFloor[1], 9);

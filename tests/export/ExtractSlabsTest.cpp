@@ -28,26 +28,34 @@ void InstallRooms() {
   kvqhost::InstallBuildingModel(std::move(building), std::filesystem::current_path());
 }
 
-// Slabs carry what the calculation data give them, by their number on their floor: a room's loads
-// (room 7 is the first of standard floor 1, room 8 the first of standard floor 2) over the room's
-// load area, and a slab without a room, a stair's flight, its own loads, marked as such. The 50 mm
-// slab's mesh has nodes on three of its four corners: its area is half the room's 36 m², so the
-// room's 5 and 2 kN/m² act on it doubled, their totals kept.
-TEST(ExtractSlabLoadsTest, ThicknessFloorLoadsAndHostState) {
+constexpr int kStairSlab = kFloorIds + 55;
+
+// The fixture's 50 mm slab in room 7, its 120 mm slab in room 8 on floor 2, and a stair's flight
+// without a room, with 6 and 3.5 kN/m² of its own.
+void PutSlabsInRoomsAndAddAStair(ExportFixture& fixture) {
   InstallRooms();
-  ExportFixture fixture;
   fixture.Store().slabs.Find(kSlab50)->numberOnFloor = 1;
   CPSB& upper = *fixture.Store().slabs.Find(kSlab120);
   upper.floor = 2;
   upper.numberOnFloor = 1;
   CPSB stair = *fixture.Store().slabs.Find(kSlab50);
-  stair.id = kFloorIds + 55;
+  stair.id = kStairSlab;
   stair.hostEntityId = 0;
   stair.numberOnFloor = 0;
   stair.mesh = nullptr;
   stair.deadPressure = 6.0f;
   stair.livePressure = 3.5f;
   fixture.Store().AddSlab(stair);
+}
+
+// Slabs carry what the calculation data give them, by their number on their floor: a room's loads
+// (room 7 is the first of standard floor 1, room 8 the first of standard floor 2) over the room's
+// load area, and a slab without a room, a stair's flight, its own loads, marked as such. The 50 mm
+// slab's mesh has nodes on three of its four corners: its area is half the room's 36 m², so the
+// room's 5 and 2 kN/m² act on it doubled, their totals kept.
+TEST(ExtractSlabLoadsTest, ThicknessFloorLoadsAndHostState) {
+  ExportFixture fixture;
+  PutSlabsInRoomsAndAddAStair(fixture);
   ExportModel model;
   ExtractSlabLoads(fixture.Store(), model);
   const struct {
@@ -57,7 +65,7 @@ TEST(ExtractSlabLoadsTest, ThicknessFloorLoadsAndHostState) {
   } cases[] = {
       {kSlab50, 10.0f, 4.0f, 0, 0},        // 50 mm is thick enough; see below
       {kSlab120, 1.5f, 0.5f, 0, 0},        // the first room of the second standard floor
-      {kFloorIds + 55, 6.0f, 3.5f, 1, 1},  // without a host room: its own loads
+      {kStairSlab, 6.0f, 3.5f, 1, 1},      // without a host room: its own loads
   };
   EXPECT_EQ(model.slabs.count(kThinSlab), 0u);  // 49 mm
   ASSERT_EQ(model.slabs.size(), 3u);
@@ -75,6 +83,23 @@ TEST(ExtractSlabLoadsTest, ThicknessFloorLoadsAndHostState) {
   }
   EXPECT_EQ(model.slabs.at(kSlab120).thickness, 120);
   EXPECT_TRUE(model.slabs.at(kSlab120).pieces.empty());
+  EXPECT_EQ(model.unheldSlabCount, 0);
+}
+
+// A writer that holds no slabs asks only for those with loads of their own: the stair's record is
+// the one the whole step makes; the two slabs of rooms are counted, not held; the 49 mm slab is
+// neither.
+TEST(ExtractSlabLoadsTest, WithoutTheSlabsOfRoomsOnlyTheStairIsHeldAndTheRoomsCounted) {
+  ExportFixture fixture;
+  PutSlabsInRoomsAndAddAStair(fixture);
+  ExportModel whole;
+  ExtractSlabLoads(fixture.Store(), whole);
+  ExportModel model;
+  model.extent.slabsWithoutOwnLoads = false;
+  ExtractSlabLoads(fixture.Store(), model);
+  ASSERT_EQ(model.slabs.size(), 1u);
+  EXPECT_TRUE(model.slabs.at(kStairSlab) == whole.slabs.at(kStairSlab));
+  EXPECT_EQ(model.unheldSlabCount, 2);
 }
 
 // The flat 50 mm slab's two mesh triangles take the height of its first boundary node (3000); a

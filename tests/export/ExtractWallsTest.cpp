@@ -48,7 +48,7 @@ TEST_F(ExtractWallsTest, PanelIdentityGeometryAndOpening) {
   EXPECT_EQ(wall.openingHeight, 1500);
   EXPECT_EQ(wall.openingStartPoint, (PlanPoint{4500, 6000}));  // 1500 from x 6000 towards x 0
   EXPECT_EQ(wall.openingEndPoint, (PlanPoint{3300, 6000}));
-  EXPECT_EQ(wall.wallMemberKeys, (std::vector<int>{kWallBeamKey, 0, 0, kWallColumnKey}));
+  EXPECT_EQ(wall.wallMemberKeys, (std::array<int, 4>{kWallBeamKey, 0, 0, kWallColumnKey}));
   EXPECT_EQ(wall.arcCentreNode, 0);
   EXPECT_EQ(wall.bottomEdgeNodes, (std::set<int>{kFixedWithoutRecord, kFixedDisplaced}));
   const auto near = [](const std::array<float, 3>& a, std::array<float, 3> b) {

@@ -97,7 +97,7 @@ TEST_F(SapJointsTest, MassesByMassSourceAndVerticalSeismicAction) {
   struct Case {
     int massSource, seismic;
     float extraMass;
-    std::vector<float> masses;
+    std::array<float, 3> masses;
     std::optional<std::array<float, 3>> expected;
   };
   const Case cases[] = {
