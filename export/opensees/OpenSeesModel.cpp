@@ -98,15 +98,17 @@ int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportMo
   return element.eleTag;
 }
 
-void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model) {
+void AddOpenSeesElements(ExportModel& exportModel, OpenSeesModel& model) {
   // Room for an element a segment at once: growing by doubling would hold the list twice for a
   // moment and keep room for as many again.
   model.elements.reserve(model.elements.size() + exportModel.beamSegments.size() + exportModel.columnSegments.size() +
                          exportModel.braceSegments.size());
-  for (const auto* segments : {&exportModel.beamSegments, &exportModel.columnSegments, &exportModel.braceSegments})
-    for (const auto& [id, segment] : *segments)
-      if (AddOpenSeesElement(segment, exportModel, model) == 0)
-        AddMemberLoadForces(segment.memberLoads, model.leftOutLoads);
+  // Each segment is let go once its element holds it, so that the room of the segments and their
+  // loads serves the script's model as it grows: the two are never held whole at once.
+  for (auto* segments : {&exportModel.beamSegments, &exportModel.columnSegments, &exportModel.braceSegments})
+    for (auto at = segments->begin(); at != segments->end(); at = segments->erase(at))
+      if (AddOpenSeesElement(at->second, exportModel, model) == 0)
+        AddMemberLoadForces(at->second.memberLoads, model.leftOutLoads);
 }
 
 void AddOpenSeesAreaLoadsLeftOut(const ExportModel& exportModel, OpenSeesModel& model) {

@@ -86,8 +86,10 @@ int GetOrAddOpenSeesNode(int exportNodeId, const ExportModel& exportModel, OpenS
 // The element of one segment with its member loads as end-node loads; its number, or 0 when the
 // segment's bar, material, section or nodes are not in the export model (reported, left out).
 int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportModel, OpenSeesModel& model);
-// The elements of the beam, then the column, then the brace segments, each in ascending id.
-void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model);
+// The elements of the beam, then the column, then the brace segments, each in ascending id. Each
+// segment leaves the export model once its element is made (the segment tables end empty).
+void AddOpenSeesElements(ExportModel& exportModel, OpenSeesModel& model);
+void MoveOpenSeesElements(ExportModel& exportModel, OpenSeesModel& model);
 // The rigid floors, supports, masses and nodal loads of the export nodes, in ascending id (nodes of
 // a forced rigid floor's master side, forcedMaster < 0, are left out). A node becomes a slave of its
 // master only when an element already uses it.

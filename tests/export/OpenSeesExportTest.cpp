@@ -165,6 +165,15 @@ TEST_F(OpenSeesExport, WallsAndSlabsLeftOutAreToldWithTheirCounts) {
   ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
   ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u);
   EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"1片墙、2块板未导出"), std::wstring::npos);
+
+  // The slabs the extraction only counted are told with the ones it holds.
+  context.model = std::make_unique<kvq::exporter::ExportModel>();
+  context.model->slabs[1];
+  context.model->unheldSlabCount = 3;
+  kvqhost::ClearCommandLine();
+  ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
+  ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u);
+  EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"0片墙、4块板未导出"), std::wstring::npos);
 }
 
 // A small model of what the script cannot hold, by hand: a wall with -10 kN/m over 6000 mm (60 kN
@@ -226,11 +235,12 @@ TEST_F(OpenSeesExport, TheDeadPatternCarriesTheBarsSelfWeight) {
   kvq::exporter::ExportSegment& segment = context.model->beamSegments.begin()->second;
   // 3 kN/m of self weight (load type 2) over the segment.
   segment.memberLoads.push_back({0, 2, 4, 2, 2, {{{0, -3}, {segment.length, -3}}}});
+  const float length = segment.length;  // the export lets the segment go once its element is made
   ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
   if (!exportfixture::HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
   const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker(script);
   ASSERT_EQ(check.status, 0) << check.output;
-  EXPECT_NEAR(check.patterns.at(1)[2], -60000 - 26832 - 10000 - 3 * segment.length, 1.0);
+  EXPECT_NEAR(check.patterns.at(1)[2], -60000 - 26832 - 10000 - 3 * length, 1.0);
 }
 
 // No success is told unless both files are in place; what could not be written is told instead.

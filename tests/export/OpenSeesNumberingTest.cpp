@@ -110,6 +110,10 @@ TEST_F(OpenSeesNumbering, NodesAreNumberedAtFirstUseBeamsFirst) {
   EXPECT_EQ(model.nodes[3], (OpenSeesNode{4, 0, 0, 0, 5, 6, 7}));
   EXPECT_EQ(model.nextNodeNumber, 6);
   EXPECT_EQ(model.nextElementNumber, 5);
+  // The segments left the export model as they became elements; the bars and nodes stay.
+  EXPECT_TRUE(exportModel.beamSegments.empty() && exportModel.columnSegments.empty());
+  EXPECT_EQ(exportModel.nodes.size(), 5u);
+  EXPECT_FALSE(exportModel.beams.empty() || exportModel.columns.empty());
 
   // G = E / (2 (1 + ν)) = 30000 / 2.5; Iz is the section's first inertia, Iy its second.
   const OpenSeesElement& column = model.elements[2];
