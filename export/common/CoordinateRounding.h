@@ -7,6 +7,7 @@
 // Lengths that are not positions (the common model's member-end offsets, the keys of outline
 // corners) stay whole millimetres: NearestMillimetre and NearestMillimetreInt.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -33,19 +34,27 @@ inline int PositionTenths(double millimetres) { return NearestMillimetreInt(mill
 // A position in millimetres at the nearest tenth of a millimetre, as a real number.
 inline double NearestTenthMillimetre(double millimetres) { return PositionTenths(millimetres) / 10.0; }
 
+// A whole number as decimal text, the digits std::to_wstring gives, without the formatted
+// printing that makes it slow on the millions of coordinates a large model writes.
+inline std::wstring WholeNumberText(long long value) {
+  char digits[24];
+  char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return std::wstring(digits, end);
+}
+
 // A count of units as decimal text with `decimals` digits after the point, `unitsPerWhole` being
 // 10^decimals; computed on integers, so no binary fraction shows through.
 inline std::wstring ScaledCountText(long long count, long long unitsPerWhole, int decimals) {
   const long long size = std::llabs(count);
-  std::wstring fraction = std::to_wstring(size % unitsPerWhole);
+  std::wstring fraction = WholeNumberText(size % unitsPerWhole);
   fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), L'0');
-  return (count < 0 ? L"-" : L"") + std::to_wstring(size / unitsPerWhole) + L"." + fraction;
+  return (count < 0 ? L"-" : L"") + WholeNumberText(size / unitsPerWhole) + L"." + fraction;
 }
 
 // Tenths of a millimetre as millimetres with no more digits than they need: "7500" for a whole
 // millimetre, "7500.5" otherwise.
 inline std::wstring TenthsAsMillimetresText(int tenths) {
-  if (tenths % 10 == 0) return std::to_wstring(tenths / 10);
+  if (tenths % 10 == 0) return WholeNumberText(tenths / 10);
   return ScaledCountText(tenths, 10, 1);
 }
 

@@ -36,7 +36,7 @@ bool WriteTitledFile(const fs::path& file, const std::wstring& title,
 }
 
 void PrintPoint(ExportTextFile& text, const Perform3DPoint& p) {
-  text.Print(L"%s,%s,%s", MillimetresText(p.x).c_str(), MillimetresText(p.y).c_str(), MillimetresText(p.z).c_str());
+  text.Write(MillimetresText(p.x) + L"," + MillimetresText(p.y) + L"," + MillimetresText(p.z));
 }
 
 bool WriteFrameGroups(const FrameGroups& groups, const fs::path& elements) {

@@ -55,6 +55,8 @@ TEST(CoordinateRoundingTest, APositionsTextKeepsTheNearestTenthOfAMillimetre) {
       {123456.7, L"123456.7", L"123.4567"},      // 4 significant digits gave 123500
       {99999999.9, L"99999999.9", L"99999.9999"},  // the model's 100 km bound
       {-100000000.0, L"-100000000", L"-100000.000"},
+      {1e12, L"214748364.7", L"214748.3647"},     // held to the int's largest count of tenths
+      {-1e12, L"-214748364.8", L"-214748.3648"},  // and its smallest
   };
   for (const auto& c : cases) {
     EXPECT_EQ(kvq::exporter::MillimetresText(c.millimetres), c.inMillimetres) << c.millimetres;
