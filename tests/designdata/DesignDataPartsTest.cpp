@@ -223,6 +223,14 @@ TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsFirstPanelsSideAndI
   const DsdWall& left = Build().WallMap.at(1000007);
   EXPECT_EQ(left.EndFlag, 1) << "side 1 of wall 1000101: its left pier is short";
   EXPECT_FLOAT_EQ(left.EndValue, 1.1f);
+
+  // Sub-regions of the walls on either side of the first panel's wall are none of its own.
+  AddWall(1000103, 902, {1000003, 1000004, 1000004, 1000003});
+  store.wallColumns[1000007].wallPieces = {{1000102, 1}};
+  subRegions = {{{1000101, 0}, 17}, {{1000103, 0}, 18}};
+  EXPECT_EQ(Build().WallMap.at(1000007).HasSubRegions, 0);
+  subRegions = {{{1000101, 0}, 17}, {{1000102, 3}, 19}, {{1000103, 0}, 18}};
+  EXPECT_EQ(Build().WallMap.at(1000007).HasSubRegions, 1) << "a region numbered from 3 is a region still";
 }
 
 }  // namespace
