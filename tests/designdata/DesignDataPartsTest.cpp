@@ -272,6 +272,7 @@ TEST_F(DesignDataPartsTest, TheWallFieldsNoPartDefinesFollowTheirRulings) {
   EXPECT_FLOAT_EQ(whole.FloorWallValue, 30.0f) << "the floor gives no wall grade";
   const DsdWall& stretch = built.WallMap.at(1000008);
   EXPECT_EQ(stretch.PanelSide, (PartIds{1}));
+  EXPECT_FLOAT_EQ(stretch.EndValue, -1.0f) << "its wall's own (default) definition, not the wall's before it";
   EXPECT_EQ(stretch.EdgeBeamFlag, 0) << "a frame beam on its line";
   EXPECT_EQ(stretch.HasList2Data, 0);
   EXPECT_EQ(built.WallBeamMap.at(1000101).BothSides, 0);
