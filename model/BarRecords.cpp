@@ -16,11 +16,7 @@ namespace kvq::model {
 
 void WriteLineLoads(RecordSink& sink, const LineLoadList& loads) {
   sink.PutInt32(static_cast<int32_t>(loads.size()));
-  for (const auto& [loadCase, load] : loads) {
-    sink.PutInt32(loadCase);
-    sink.PutInt32(CPLoad::kLine);
-    sink.PutInt32(load ? load->id : 0);
-  }
+  for (const auto& [loadCase, load] : loads) sink.PutWords(loadCase, int32_t{CPLoad::kLine}, load ? load->id : 0);
 }
 
 namespace {
@@ -58,18 +54,9 @@ void ReadLineLoads(RecordFieldReader& reader, CPDataSS& store, LineLoadList& loa
 }  // namespace kvq::model
 
 void CPBar::WriteBarPart(RecordSink& sink) const {
-  sink.PutInt32(gridLine ? gridLine->id : 0);
-  sink.PutInt32(section ? section->id : 0);
-  sink.PutFloat32(offset2);
-  sink.PutFloat32(offset3);
-  sink.PutFloat32(angle);
-  sink.PutInt32(endCodeI);
-  sink.PutInt32(endCodeJ);
-  sink.PutFloat32(aux1);
-  sink.PutFloat32(aux2);
-  PutFloats(sink, endOffsetI);
-  PutFloats(sink, endOffsetJ);
-  sink.PutInt32(extraFlag);
+  sink.PutWords(gridLine ? gridLine->id : 0, section ? section->id : 0, offset2, offset3, angle, endCodeI, endCodeJ,
+                aux1, aux2, endOffsetI[0], endOffsetI[1], endOffsetI[2], endOffsetJ[0], endOffsetJ[1], endOffsetJ[2],
+                extraFlag);
   WriteLineLoads(sink, lineLoads);
 }
 
@@ -95,8 +82,7 @@ void CPBar::ReadBarPart(RecordFieldReader& reader, CPDataSS& store) {
 
 void CPCL::WriteRecord(RecordSink& sink) const {
   WriteBarPart(sink);
-  for (float value : {muX, muY, calcLenX, calcLenY, muX2, muY2, colAux}) sink.PutFloat32(value);
-  sink.PutInt32(upFloorCount);
+  sink.PutWords(muX, muY, calcLenX, calcLenY, muX2, muY2, colAux, upFloorCount);
   WriteSegmentIds(sink, segments);
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace kvq::model {
@@ -21,6 +22,21 @@ class RecordSink {
 
   void PutInt32(int32_t value) { PutWord(value); }
   void PutFloat32(float value) { PutWord(value); }
+  // Stores the words one after another, as a chain of PutInt32 and PutFloat32 does, making room
+  // once for all of them: the cursor is read once and stored once, where each word alone must read
+  // it anew (a stored byte may alias the cursor itself).
+  template <class... Word>
+    requires((std::is_same_v<Word, int32_t> || std::is_same_v<Word, float>) && ...)
+  void PutWords(Word... values) {
+    constexpr std::ptrdiff_t bytes = 4 * static_cast<std::ptrdiff_t>(sizeof...(Word));
+    if (end_ - next_ < bytes) [[unlikely]] {
+      (PutWord(values), ...);
+      return;
+    }
+    uint8_t* at = next_;
+    ((std::memcpy(at, &values, 4), at += 4), ...);
+    next_ = at;
+  }
 
  protected:
   // next is where the buffer's next byte goes and end the end of its room; both stay the owner's,

@@ -81,6 +81,11 @@ std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member) {
   return regions;
 }
 
+bool HasSubRegions(const CToQelmData& set, int32_t member) {
+  const auto at = set.SubRegionNoMap.lower_bound({member, INT32_MIN});
+  return at != set.SubRegionNoMap.end() && at->first.first == member;
+}
+
 int32_t DesignMaterialKind(const CPMat* material) { return material ? material->Kind() : 0; }
 
 int32_t ConcreteGradeOf(const CPMat* material) { return material ? TruncatedToInt(material->concreteGrade) : 0; }

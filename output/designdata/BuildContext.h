@@ -99,6 +99,8 @@ int32_t SteelGradeOf(const CPMat* material);
 
 // The numbered sub-regions of a wall panel or slab, in index order, from the pipeline's numbers.
 std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member);
+// Whether the member has any: SubRegionsOf not empty, without making the list.
+bool HasSubRegions(const CToQelmData& set, int32_t member);
 
 // Adds the record of id, which the map does not hold yet, and answers it. The records mostly come
 // in ascending ids, so the map's end is tried first as the place.

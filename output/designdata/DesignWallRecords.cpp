@@ -154,7 +154,7 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
     record.SteelGrade = SteelGradeOf(first.material);
     record.Attr164 = first.steelPlate;
-    record.HasSubRegions = SubRegionsOf(context_.set, first.id).empty() ? 0 : 1;
+    record.HasSubRegions = HasSubRegions(context_.set, first.id) ? 1 : 0;
     FillCoefficientsAndCaseLoads(facts.extras, record);
     record.EndFlag2 = IsOne(secondSide ? definition.dualLimbRight : definition.dualLimbLeft);
     record.EndValue = secondSide ? definition.importanceRight : definition.importanceLeft;

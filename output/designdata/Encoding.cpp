@@ -18,6 +18,8 @@ static_assert(std::endian::native == std::endian::little, "the file's numbers ar
 // Bytes collected before they go to the sink: large enough that a write reaches the file without
 // another copy, small enough to stay in the cache.
 constexpr std::size_t kPieceBytes = 256 * 1024;
+// Runs of words up to this many bytes are copied in place rather than by the library's copy.
+constexpr std::size_t kSmallRunBytes = 64;
 
 // Writes the file's bytes into a buffer that goes to the sink whenever it fills.
 class Writer {
@@ -55,6 +57,7 @@ class Writer {
 
   template <class Element>
   void Array(const std::vector<Element>& values, int32_t count) {
+    static_assert(sizeof(Element) % 4 == 0, "a record's lists hold whole words");
     KVQ_ASSERT(values.size() == static_cast<std::size_t>(count));
     Put(values.data(), values.size() * sizeof(Element));
   }
@@ -163,28 +166,41 @@ class Writer {
   template <class T>
   void Word(T value) {
     static_assert(sizeof value == 4);
-    std::memcpy(Room(4), &value, 4);
+    char* at = Room(4);
+    std::memcpy(at, &value, 4);
     used_ += 4;
   }
   void Count(std::size_t count) {
     KVQ_ASSERT(count <= static_cast<std::size_t>(INT32_MAX));
     Word(static_cast<int32_t>(count));
   }
-  // A run of bytes: through the buffer, or, when it is larger than the buffer, straight after it.
+  // A run of whole words: through the buffer, or, when it is larger than the buffer, straight after
+  // it. A record's lists are mostly a few words: those are copied word by word in place, where a call
+  // of the library's copy would cost more than the copy itself.
   void Put(const void* bytes, std::size_t size) {
+    if (size <= kSmallRunBytes) {
+      char* at = Room(size);
+      const char* from = static_cast<const char*>(bytes);
+      for (std::size_t k = 0; k < size; k += 4) std::memcpy(at + k, from + k, 4);
+      used_ += size;
+      return;
+    }
     if (size <= kPieceBytes) {
-      if (size != 0) std::memcpy(Room(size), bytes, size);
+      std::memcpy(Room(size), bytes, size);
       used_ += size;
       return;
     }
     Flush();
     Send({static_cast<const char*>(bytes), size});
   }
-  // Where the next size bytes go: the buffer is handed on first when they do not fit.
+  // Where the next size bytes go: the buffer is handed on first when they do not fit. The check is
+  // made where the bytes are stored; the hand-on, seldom taken, stays out of line.
   char* Room(std::size_t size) {
-    if (kPieceBytes - used_ < size) Flush();
+    if (kPieceBytes - used_ < size) [[unlikely]]
+      FlushForRoom();
     return buffer_.get() + used_;
   }
+  [[gnu::noinline]] void FlushForRoom() { Flush(); }
   void Flush() {
     Send({buffer_.get(), used_});
     used_ = 0;

@@ -7,6 +7,7 @@
 #include "specrecords/SpecialDefinitions.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -31,8 +32,12 @@ class LastDefinition {
     decode(found, definition_);
     Keep(found);
     held_ = true;
+    ++decoded_;
     return definition_;
   }
+  // How many definitions Of has decoded: unchanged between two calls, the second answered the
+  // definition the first did.
+  std::size_t Decoded() const { return decoded_; }
 
  private:
   struct Copy {
@@ -72,6 +77,7 @@ class LastDefinition {
   std::array<Copy, kPlaces.size()> kept_;
   Definition definition_{};
   bool held_ = false;
+  std::size_t decoded_ = 0;
 };
 
 }  // namespace kvq::output

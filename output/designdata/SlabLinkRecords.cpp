@@ -91,7 +91,7 @@ DsdSlab SlabRecord(const BuildContext& context, const CPSB& slab) {
 }
 
 bool CarriesSubData(const CToQelmData& set, const CPSB& slab) {
-  return set.SlabElemNoMap.count(slab.id) != 0 || !SubRegionsOf(set, slab.id).empty();
+  return set.SlabElemNoMap.count(slab.id) != 0 || HasSubRegions(set, slab.id);
 }
 
 // The floor a node link belongs to: its node's, or the first floor for a node without a floor.

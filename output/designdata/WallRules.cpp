@@ -42,8 +42,11 @@ const WallFacts& WallFactsTable::Of(const CPWA& wall) {
   WallFacts& facts = at->second;
   if (!added) return facts;
   const kvq::specdef::MemberProperties found = MemberPropertiesOf(properties_, wall);
+  const std::size_t decodedBefore = lastDefinition_.Decoded();
   const SpecialDefine::SWall& definition = lastDefinition_.Of(found, GetSWall);
-  if (definitions_.empty() || !(definitions_.back() == definition)) definitions_.push_back(definition);
+  // The last definition kept is the one the last wall took: only one decoded anew may differ.
+  const bool decoded = lastDefinition_.Decoded() != decodedBefore;
+  if (definitions_.empty() || (decoded && !(definitions_.back() == definition))) definitions_.push_back(definition);
   facts.definition = &definitions_.back();
   facts.tower = context_.Tower(wall.floor, wall.tower);
   facts.rebarLevel = kvq::specdef::StoredRebarLevel(found);

@@ -79,7 +79,10 @@ class CArchive {
       (Put(values), ...);
       return *this;
     }
-    ((std::memcpy(next_, &values, sizeof values), next_ += sizeof values), ...);
+    // Through a local cursor: a stored byte may alias next_, which would be read anew each time.
+    BYTE* at = next_;
+    ((std::memcpy(at, &values, sizeof values), at += sizeof values), ...);
+    next_ = at;
     return *this;
   }
 

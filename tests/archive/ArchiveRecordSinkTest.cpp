@@ -63,6 +63,33 @@ TEST(ArchiveRecordSink, WordsKeepTheirPlaceAmongTheArchivesOwnValuesAcrossFlushe
             "CDAB");
 }
 
+// Words stored together take the room once when it is there, and one at a time (flushing where
+// the buffer ends) when it is not: either way the bytes are those of the words put one by one.
+TEST(ArchiveRecordSink, WordsPutTogetherMatchTheWordsPutOneByOneWhetherOrNotTheyFit) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store, 16);
+  ar << BYTE{9};
+  {
+    ArchiveRecordSink sink(ar);
+    sink.PutWords(int32_t{1}, 2.5f, int32_t{-3});  // 12 bytes into the 15 left
+    sink.PutWords(int32_t{4}, int32_t{5});          // 8 bytes, 3 left: astride a flush
+  }
+  ar << WORD{0xABCD};
+  ar.PutAll(int32_t{6}, 0.5f, BYTE{7});  // 9 bytes, 6 left: astride a flush
+  ar.Close();
+  EXPECT_EQ(HexOf(FileBytes(file)),
+            "09"
+            "01000000"
+            "00002040"
+            "FDFFFFFF"
+            "04000000"
+            "05000000"
+            "CDAB"
+            "06000000"
+            "0000003F"
+            "07");
+}
+
 // A storing archive detached from its file has nowhere to flush to: a word that finds the buffer
 // full is refused as a value stored on the archive is.
 TEST(ArchiveRecordSink, AWordThatNeedsAFlushOfADetachedArchiveThrows) {
@@ -82,6 +109,8 @@ TEST(MemoryRecordSink, HoldsExactlyTheWordsPutInLittleEndianOrder) {
   sink.PutFloat32(-2.0f);
   sink.PutInt32(-1);
   EXPECT_EQ(HexOf(sink.Bytes()), "04030201000000C0FFFFFFFF");
+  sink.PutWords(int32_t{5}, 0.25f);
+  EXPECT_EQ(HexOf(sink.Bytes()), "04030201000000C0FFFFFFFF050000000000803E");
 }
 
 }  // namespace

@@ -223,6 +223,14 @@ TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsFirstPanelsSideAndI
   const DsdWall& left = Build().WallMap.at(1000007);
   EXPECT_EQ(left.EndFlag, 1) << "side 1 of wall 1000101: its left pier is short";
   EXPECT_FLOAT_EQ(left.EndValue, 1.1f);
+
+  // Sub-regions of the walls on either side of the first panel's wall are none of its own.
+  AddWall(1000103, 902, {1000003, 1000004, 1000004, 1000003});
+  store.wallColumns[1000007].wallPieces = {{1000102, 1}};
+  subRegions = {{{1000101, 0}, 17}, {{1000103, 0}, 18}};
+  EXPECT_EQ(Build().WallMap.at(1000007).HasSubRegions, 0);
+  subRegions = {{{1000101, 0}, 17}, {{1000102, 3}, 19}, {{1000103, 0}, 18}};
+  EXPECT_EQ(Build().WallMap.at(1000007).HasSubRegions, 1) << "a region numbered from 3 is a region still";
 }
 
 }  // namespace
@@ -264,6 +272,7 @@ TEST_F(DesignDataPartsTest, TheWallFieldsNoPartDefinesFollowTheirRulings) {
   EXPECT_FLOAT_EQ(whole.FloorWallValue, 30.0f) << "the floor gives no wall grade";
   const DsdWall& stretch = built.WallMap.at(1000008);
   EXPECT_EQ(stretch.PanelSide, (PartIds{1}));
+  EXPECT_FLOAT_EQ(stretch.EndValue, -1.0f) << "its wall's own (default) definition, not the wall's before it";
   EXPECT_EQ(stretch.EdgeBeamFlag, 0) << "a frame beam on its line";
   EXPECT_EQ(stretch.HasList2Data, 0);
   EXPECT_EQ(built.WallBeamMap.at(1000101).BothSides, 0);
