@@ -1,6 +1,9 @@
 // Rows of the .s2k frame, link-assignment, area and design-overwrite tables.
 #include "export/sap2000/S2kFile.h"
 
+#include <array>
+#include <string>
+
 namespace kvq::sap2000 {
 
 namespace {
@@ -65,21 +68,50 @@ void WriteFrameHingeAssignments(S2kOutput& out) {
   }
 }
 
+namespace {
+
+// The words of a frame load row after its pattern, up to its first key, made once per file for
+// each direction code (-1 to 5) and type: "   CoordSys=GLOBAL   Type=Force   Dir=Gravity   DistType=RelDist".
+class FrameLoadWords {
+ public:
+  FrameLoadWords() {
+    for (int direction = -1; direction <= 5; ++direction)
+      for (const bool moment : {false, true}) {
+        const auto [coordSys, dir] = SapFrameLoadAxes(direction);
+        words_[Slot(direction, moment)] = std::wstring(L"   CoordSys=") + coordSys + L"   Type=" +
+                                          (moment ? L"Moment" : L"Force") + L"   Dir=" + dir + L"   DistType=RelDist";
+      }
+  }
+  const wchar_t* operator()(const SapFrameLoad& load) const { return words_[Slot(load.direction, load.moment)].c_str(); }
+
+ private:
+  static std::size_t Slot(int direction, bool moment) {
+    const int code = direction >= 0 && direction <= 5 ? direction : -1;
+    return static_cast<std::size_t>(code + 1) * 2 + (moment ? 1 : 0);
+  }
+  std::array<std::wstring, 14> words_;
+};
+
+const wchar_t* PatternOf(const SapModel& model, const SapFrameLoad& load) {
+  return load.pattern < model.frameLoadPatterns.size() ? model.frameLoadPatterns[load.pattern].c_str() : L"";
+}
+
+}  // namespace
+
 void WriteFramePointLoads(S2kOutput& out) {
+  const FrameLoadWords words;
   for (const SapFrameLoad& l : out.model.framePointLoads)
-    out.file.Print(L"   Frame=%d   LoadPat=%s   CoordSys=%s   Type=%s   Dir=%s   DistType=RelDist   RelDist=%.3f"
-                   L"   %s=%.6f\n",
-                   l.frame, l.pattern.c_str(), l.coordSys.data(), l.loadType.data(), l.direction.data(),
-                   double{l.relDistA}, l.loadType.data(), double{l.valueA});
+    out.file.Print(L"   Frame=%d   LoadPat=%s%s   RelDist=%.3f   %s=%.6f\n", l.frame, PatternOf(out.model, l), words(l),
+                   double{l.relDistA}, SapFrameLoadType(l), double{l.valueA});
 }
 
 void WriteFrameDistributedLoads(S2kOutput& out) {
+  const FrameLoadWords words;
   for (const SapFrameLoad& l : out.model.frameDistributedLoads) {
-    const wchar_t* key = l.loadType == std::wstring_view(L"Moment") ? L"M" : L"F";
-    out.file.Print(L"   Frame=%d   LoadPat=%s   CoordSys=%s   Type=%s   Dir=%s   DistType=RelDist   RelDistA=%.3f"
-                   L"   RelDistB=%.3f      %sOverLA=%.6f   %sOverLB=%.6f\n",
-                   l.frame, l.pattern.c_str(), l.coordSys.data(), l.loadType.data(), l.direction.data(),
-                   double{l.relDistA}, double{l.relDistB}, key, double{l.valueA}, key, double{l.valueB});
+    const wchar_t* key = l.moment ? L"M" : L"F";
+    out.file.Print(L"   Frame=%d   LoadPat=%s%s   RelDistA=%.3f   RelDistB=%.3f      %sOverLA=%.6f   %sOverLB=%.6f\n",
+                   l.frame, PatternOf(out.model, l), words(l), double{l.relDistA}, double{l.relDistB}, key,
+                   double{l.valueA}, key, double{l.valueB});
   }
 }
 

@@ -1,30 +1,29 @@
 // The load blocks of the STAAD command file: the primary load cases, the two automatic response
 // spectrum cases with their masses given as horizontal loads, and the analysis commands.
 #include "export/staad/StaadWriter.h"
+
+#include "export/staad/StaadLoads.h"
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace kvq::staad {
 
 namespace {
 
-using namespace std::string_view_literals;
+constexpr std::int8_t kGravity = 4;  // STAAD's GY
 
-constexpr std::wstring_view kSinking = L"SINKING SUPPORT";
-constexpr std::wstring_view kJointLoad = L"JOINT LOAD";
-constexpr std::wstring_view kMemberLoad = L"MEMBER LOAD";
-constexpr std::wstring_view kSelfWeight = L"SW LOAD";
-
-bool HasLoadOfCase(const StaadModel& model, std::wstring_view caseName) {
-  return std::any_of(model.loads.begin(), model.loads.end(), [caseName](const StaadLoad& l) { return l.caseName == caseName; });
+bool HasLoadOfCase(const StaadModel& model, StaadCase loadCase) {
+  return std::any_of(model.loads.begin(), model.loads.end(), [loadCase](const StaadLoad& l) { return l.loadCase == loadCase; });
 }
 
-// Whether some load of a case and kind gives a line of its own.
-bool HasLine(const StaadModel& model, std::wstring_view caseName, std::wstring_view kind, LoadLineForm form) {
+// Whether some load of a case and kind gives a line of its own: one with values.
+bool HasLine(const StaadModel& model, StaadCase loadCase, StaadLoadKind kind) {
   return std::any_of(model.loads.begin(), model.loads.end(), [&](const StaadLoad& l) {
-    return l.caseName == caseName && l.kind == kind && !FormatStaadLoadLine(l, form).empty();
+    return l.loadCase == loadCase && l.kind == kind && !l.values.empty();
   });
 }
 
@@ -43,32 +42,47 @@ void WriteCurve(const StaadModel& model, ExportTextFile& file) {
   file.Write(L"\n");
 }
 
-std::wstring ValueList(const std::vector<float>& values) {
+void AppendValueList(std::wstring& text, std::span<const float> values) {
+  for (float value : values) AppendStaadText(text, L"%f ", double{value});
+}
+
+std::wstring ValueList(std::span<const float> values) {
   std::wstring text;
-  for (float value : values) text += StaadText(L"%f ", double{value});
+  AppendValueList(text, values);
   return text;
 }
 
 // The horizontal mass loads of one case: its joint loads' FY and its gravity member loads, both
 // made positive and scaled, along X and Z.
-void WriteMassLoads(const StaadModel& model, std::wstring_view caseName, float factor, ExportTextFile& file) {
-  if (HasLine(model, caseName, kJointLoad, LoadLineForm::kJoint)) {
+void WriteMassLoads(StaadWriter& writer, const StaadModel& model, StaadCase loadCase, float factor, ExportTextFile& file) {
+  std::wstring& line = writer.line;
+  if (HasLine(model, loadCase, StaadLoadKind::kJoint)) {
     file.Write(L"JOINT LOAD\n");
     for (const StaadLoad& load : model.loads) {
-      if (load.caseName != caseName || load.kind != kJointLoad) continue;
+      if (load.loadCase != loadCase || load.kind != StaadLoadKind::kJoint) continue;
       const double fy = load.values.size() > 1 ? std::fabs(double{load.values[1]} * factor) : 0.0;
-      file.Write(StaadWrapLine(StaadText(L"%d FX %f\n", load.joint, fy)));
-      file.Write(StaadWrapLine(StaadText(L"%d FZ %f\n", load.joint, fy)));
+      for (const wchar_t* format : {L"%d FX %f\n", L"%d FZ %f\n"}) {
+        writer.scratch.clear();
+        AppendStaadText(writer.scratch, format, load.joint, fy);
+        line.clear();
+        AppendStaadWrapped(line, writer.scratch);
+        file.Write(line);
+      }
     }
   }
   file.Write(L"MEMBER LOAD\n");
   for (const StaadLoad& load : model.loads) {
-    if (load.caseName != caseName || load.direction != L"GY"sv || load.member == 0 || load.values.empty()) continue;
-    std::vector<float> values = load.values;
+    if (load.loadCase != loadCase || load.direction != kGravity || load.member == 0 || load.values.empty()) continue;
+    StaadLoadValues values = load.values;
     values[0] = std::fabs(values[0]) * factor;
-    const std::wstring text = ValueList(values);
-    file.Print(L"%d %s GX %s\n", load.member, load.type.data(), text.c_str());
-    file.Print(L"%d %s GZ %s\n", load.member, load.type.data(), text.c_str());
+    writer.scratch.clear();
+    AppendValueList(writer.scratch, {values.begin(), values.size()});
+    const wchar_t* type = StaadLoadTypeName(load.type);
+    for (const wchar_t* direction : {L"GX", L"GZ"}) {
+      line.clear();
+      AppendStaadText(line, L"%d %s %s %s\n", load.member, type, direction, writer.scratch.c_str());
+      file.Write(line);
+    }
   }
 }
 
@@ -119,53 +133,64 @@ void WriteStaadSupportDisplacements(StaadWriter&, StaadModel& model, ExportTextF
 void WriteStaadLoadCases(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
   if (model.loads.empty()) return;
   for (StaadLoad& load : model.loads)
-    if (load.convertToUniform != 0 && (load.type == L"TRAP"sv || load.type == L"CON"sv)) ConvertToUniformLoad(load, model);
+    if (load.convertToUniform != 0 && (load.type == StaadLoadType::kTrap || load.type == StaadLoadType::kCon))
+      ConvertToUniformLoad(load, model);
   // No file asks for 0 modes: an unset count leaves the line out, and the engineer is told.
   if (model.analysis.modeCount >= 1)
     file.Print(L"CUT OFF MODE SHAPE %d\n", model.analysis.modeCount);
   else
     kvq::services::ReportProblem(kStrStaadModeCountUnset, model.analysis.modeCount);
-  std::vector<std::wstring_view> cases;
+  std::vector<StaadCase> cases;
   for (const StaadLoad& load : model.loads)
-    if (std::find(cases.begin(), cases.end(), load.caseName) == cases.end()) cases.push_back(load.caseName);
+    if (std::find(cases.begin(), cases.end(), load.loadCase) == cases.end()) cases.push_back(load.loadCase);
   writer.loadCaseCount = static_cast<unsigned int>(cases.size());
+  std::wstring& line = writer.line;
   for (std::size_t n = 0; n < cases.size(); ++n) {
-    const std::wstring_view name = cases[n];
-    const bool sinking = name == kSinking;
+    const StaadCase loadCase = cases[n];
+    const wchar_t* name = StaadCaseName(loadCase);
+    const bool sinking = loadCase == StaadCase::kSinking;
     if (sinking) {
-      file.Print(L"LOAD %d %s\n", static_cast<int>(n + 1), name.data());
+      file.Print(L"LOAD %d %s\n", static_cast<int>(n + 1), name);
       WriteStaadSupportDisplacements(writer, model, file);
     } else {
-      file.Print(L"LOAD %d LOADTYPE %s TITLE %sLOAD\n", static_cast<int>(n + 1), name.data(), name.data());
+      file.Print(L"LOAD %d LOADTYPE %s TITLE %sLOAD\n", static_cast<int>(n + 1), name, name);
     }
-    if (HasLine(model, name, kJointLoad, LoadLineForm::kJoint)) {
+    if (HasLine(model, loadCase, StaadLoadKind::kJoint)) {
       file.Write(L"JOINT LOAD\n");
       for (const StaadLoad& load : model.loads)
-        if (load.caseName == name && load.kind == kJointLoad) file.Write(FormatStaadLoadLine(load, LoadLineForm::kJoint));
+        if (load.loadCase == loadCase && load.kind == StaadLoadKind::kJoint) {
+          line.clear();
+          AppendStaadLoadLine(line, writer.scratch, load, LoadLineForm::kJoint);
+          file.Write(line);
+        }
     }
-    if (HasLine(model, name, kMemberLoad, LoadLineForm::kBar)) {
+    if (HasLine(model, loadCase, StaadLoadKind::kMember)) {
       file.Write(L"MEMBER LOAD\n");
       for (const StaadLoad& load : model.loads)
-        if (load.caseName == name && load.kind == kMemberLoad && load.member != 0)
-          file.Write(FormatStaadLoadLine(load, LoadLineForm::kBar));
+        if (load.loadCase == loadCase && load.kind == StaadLoadKind::kMember && load.member != 0) {
+          line.clear();
+          AppendStaadLoadLine(line, writer.scratch, load, LoadLineForm::kBar);
+          file.Write(line);
+        }
     }
     for (const StaadLoad& load : model.loads)
-      if (load.caseName == name && load.kind == kSelfWeight) file.Write(L"SELFWEIGHT Y -1\n");
+      if (load.loadCase == loadCase && load.kind == StaadLoadKind::kSelfWeight) file.Write(L"SELFWEIGHT Y -1\n");
     if (sinking) file.Write(L"PERFORM ANALYSES\nCHANGE\n");
   }
 }
 
-void WriteStaadDeadMassLoads(StaadWriter&, StaadModel& model, ExportTextFile& file) {
-  WriteMassLoads(model, L"Dead", 1.0f, file);
+void WriteStaadDeadMassLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
+  WriteMassLoads(writer, model, StaadCase::kDead, 1.0f, file);
 }
 
-void WriteStaadLiveMassLoads(StaadWriter&, StaadModel& model, ExportTextFile& file) {
-  WriteMassLoads(model, L"Live", model.spectra.front().liveFactor, file);
+void WriteStaadLiveMassLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
+  WriteMassLoads(writer, model, StaadCase::kLive, model.spectra.front().liveFactor, file);
 }
 
 void WriteStaadSelfWeightMass(StaadWriter&, StaadModel& model, ExportTextFile& file) {
   for (const StaadLoad& load : model.loads)
-    if (load.caseName == L"Dead"sv && !load.memberList.empty()) file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
+    if (load.loadCase == StaadCase::kDead && load.kind == StaadLoadKind::kSelfWeight)
+      file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
 }
 
 void WriteStaadSpectrumLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
@@ -173,11 +198,11 @@ void WriteStaadSpectrumLoads(StaadWriter& writer, StaadModel& model, ExportTextF
   const StaadSpectrum& s = model.spectra.front();
   const int n = static_cast<int>(writer.loadCaseCount);
   for (StaadLoad& load : model.loads)
-    if (load.type == L"TRAP"sv) ConvertToUniformLoad(load, model);
+    if (load.type == StaadLoadType::kTrap) ConvertToUniformLoad(load, model);
   file.Print(L"LOAD %d EX AUTO RESPONSE SPECTRUM\n", n + 1);
   WriteSpectrumComments(s, file);
   WriteCurveComments(model.analysis, file);
-  const bool live = HasLoadOfCase(model, L"Live");
+  const bool live = HasLoadOfCase(model, StaadCase::kLive);
   file.Write(L"*{ 得到等效重力时的基本工况号及其系数\n");
   if (live)
     file.Print(L"*{ LOADNO FACTOR : 1 1.0000 2 %f\n", double{s.liveFactor});

@@ -38,7 +38,7 @@ void AddSupports(StaadModel& model) {
       if (!sinking && !joint.displacements.empty()) {
         sinking = true;
         StaadLoad settlement;
-        settlement.caseName = L"SINKING SUPPORT";
+        settlement.loadCase = StaadCase::kSinking;
         model.loads.push_back(settlement);
       }
     }

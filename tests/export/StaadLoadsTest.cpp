@@ -24,7 +24,9 @@ struct Record {
 
 std::vector<Record> Records(const StaadModel& model) {
   std::vector<Record> records;
-  for (const StaadLoad& load : model.loads) records.push_back({load.type, load.direction, load.values});
+  for (const StaadLoad& load : model.loads)
+    records.push_back({kvq::staad::StaadLoadTypeName(load.type), kvq::staad::LoadDirectionName(load.direction),
+                       {load.values.begin(), load.values.end()}});
   return records;
 }
 
@@ -69,28 +71,31 @@ TEST(StaadLoadsMembers, RecordsByPointCountAndDistribution) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StaadModel model = BeamAndColumn();
-    model.members[static_cast<std::size_t>(c.member)].loads.push_back(c.load);
+    model.members[static_cast<std::size_t>(c.member)].loads = {&c.load, 1};
     kvq::staad::AddMemberLoads(model, 0);
     EXPECT_EQ(Records(model), c.want);
     for (const StaadLoad& load : model.loads) {
       EXPECT_EQ(load.member, c.member + 1);
-      EXPECT_EQ(load.caseName, std::wstring_view(L"Dead"));
+      EXPECT_EQ(load.loadCase, kvq::staad::StaadCase::kDead);
       EXPECT_EQ(load.convertToUniform, 0);
     }
   }
   EXPECT_TRUE(exporttest::CommandLineHolds(L"方向代码7"));
 }
 
-TEST(StaadLoadsMembers, LoadsLeftOutOrMarkedAndPositionsClampedInTheModel) {
+// The member's loads are the export model's: a position is clamped in the record, never in them.
+TEST(StaadLoadsMembers, LoadsLeftOutOrMarkedAndPositionsClampedInTheRecordOnly) {
   StaadModel model = BeamAndColumn();
   auto withType2 = MemberLoadOf(0, 2, 4, {{0, -1}, {1000, -1}});
   withType2.loadType = 2;
-  model.members[0].loads = {withType2, MemberLoadOf(0, 2, 4, {{0, -10}, {9000, -10}})};
+  const std::vector<kvq::exporter::ExportMemberLoad> exported{withType2, MemberLoadOf(0, 2, 4, {{0, -10}, {9000, -10}})};
+  model.members[0].loads = exported;
   model.members[0].radius = 10;
   kvq::staad::AddMemberLoads(model, 0);
   ASSERT_EQ(model.loads.size(), 1u);
   EXPECT_EQ(model.loads[0].convertToUniform, 1);  // a curved member
-  EXPECT_EQ(model.members[0].loads[1].points[1].position, 5000.0f);
+  EXPECT_EQ(model.loads[0].values, (kvq::staad::StaadLoadValues{-10, 0, 5, 0}));
+  EXPECT_EQ(exported[1].points[1].position, 9000.0f);
 }
 
 TEST(StaadLoadsWalls, OnTheTopMemberWithTheWallsOwnRows) {
@@ -113,20 +118,23 @@ TEST(StaadLoadsJoints, InStaadAxesInKilonewtonsAndTheDeadCaseFirst) {
   StaadModel model = BeamAndColumn();
   kvq::exporter::ExportNodalLoad dead{.caseCode = 0, .values = {1000, 0, 0, 0, 0, 2000000}};
   kvq::exporter::ExportNodalLoad live{.caseCode = 1, .values = {0, 0, -3000, 0, 0, 0}};
-  model.joints[1].loads = {live, dead};
-  model.members[0].loads = {MemberLoadOf(1, 0, 4, {{1000, -2}})};
+  kvq::exporter::ExportNodalLoad leftOut{.caseCode = 0, .loadType = 2, .values = {0, 0, -9000, 0, 0, 0}};
+  const std::vector<kvq::exporter::ExportNodalLoad> nodal{live, leftOut, dead};
+  model.joints[1].loads = nodal;
+  const std::vector<kvq::exporter::ExportMemberLoad> onBeam{MemberLoadOf(1, 0, 4, {{1000, -2}})};
+  model.members[0].loads = onBeam;
   kvq::staad::AddStaadLoads({}, model);
 
   ASSERT_EQ(model.loads.size(), 4u);
   std::vector<std::wstring> order;
-  for (const StaadLoad& load : model.loads) order.push_back(std::wstring(load.caseName) + L" " + std::wstring(load.kind));
+  for (const StaadLoad& load : model.loads)
+    order.push_back(std::wstring(kvq::staad::StaadCaseName(load.loadCase)) + L" " + kvq::staad::StaadLoadKindName(load.kind));
   EXPECT_EQ(order, (std::vector<std::wstring>{L"Dead JOINT LOAD", L"Dead SW LOAD", L"Live JOINT LOAD", L"Live MEMBER LOAD"}));
   // Fx 1000 N is STAAD FZ 1 kN; Mz 2e6 N·mm is STAAD MY 2 kN·m.
-  EXPECT_EQ(model.loads[0].values, (std::vector<float>{0, 0, 1, 0, 2, 0}));
+  EXPECT_EQ(model.loads[0].values, (kvq::staad::StaadLoadValues{0, 0, 1, 0, 2, 0}));
   EXPECT_EQ(model.loads[0].joint, 2);
-  EXPECT_EQ(model.loads[2].values, (std::vector<float>{0, -3, 0, 0, 0, 0}));
+  EXPECT_EQ(model.loads[2].values, (kvq::staad::StaadLoadValues{0, -3, 0, 0, 0, 0}));
   EXPECT_EQ(model.loads[1].member, -1);
-  EXPECT_EQ(model.loads[1].memberList, L"1 2 \n");
 }
 
 TEST(StaadLoadsDirections, CodesZeroToFiveOnly) {

@@ -253,7 +253,8 @@ TEST(StaadModelSupports, ASupportedMasterWithDisplacementsGivesTwoRecordsAndOneS
   EXPECT_EQ(model.supports[0].displacements, metres);
   EXPECT_EQ(model.supports[1].displacements, metres);
   ASSERT_EQ(model.loads.size(), 1u);
-  EXPECT_EQ(model.loads[0].caseName, std::wstring_view(L"SINKING SUPPORT"));
+  EXPECT_EQ(model.loads[0].loadCase, kvq::staad::StaadCase::kSinking);
+  EXPECT_STREQ(kvq::staad::StaadCaseName(model.loads[0].loadCase), L"SINKING SUPPORT");
 }
 
 // The materials step: names and moduli by kind, the slab variant, the virtual and rigid materials,

@@ -17,6 +17,8 @@ namespace {
 
 using kvq::staad::ExportTextFile;
 using kvq::staad::StaadLoad;
+using kvq::staad::StaadLoadType;
+using kvq::staad::StaadLoadValues;
 using kvq::staad::StaadModel;
 using kvq::staad::StaadWriter;
 
@@ -45,11 +47,11 @@ TEST(StaadText, NumberRunsAndLineBreaks) {
   EXPECT_EQ(kvq::staad::StaadWrapLine(L"1 2"), L"1 2 ");
   // The joint load of the file's width: the last value goes to a line of its own, and the line
   // after it begins with a blank.
-  StaadLoad load{.kind = L"JOINT LOAD", .joint = 12, .values = {0, -10, 0, 0, 0, 0}};
+  StaadLoad load{.kind = kvq::staad::StaadLoadKind::kJoint, .joint = 12, .values = {0, -10, 0, 0, 0, 0}};
   EXPECT_EQ(kvq::staad::FormatStaadLoadLine(load, kvq::staad::LoadLineForm::kJoint),
             L"12 FX 0.000000 FY -10.000000 FZ 0.000000 MX 0.000000 MY 0.000000 MZ -\n0.000000\n ");
   EXPECT_EQ(kvq::staad::FormatStaadLoadLine({}, kvq::staad::LoadLineForm::kJoint), L"");
-  StaadLoad bar{.type = L"UNI", .direction = L"GY", .member = 3, .values = {-10, 0, 5, 0}};
+  StaadLoad bar{.type = StaadLoadType::kUni, .direction = 4, .member = 3, .values = {-10, 0, 5, 0}};
   EXPECT_EQ(kvq::staad::FormatStaadLoadLine(bar, kvq::staad::LoadLineForm::kBar),
             L"3 UNI GY -10.000000 0.000000 5.000000 0.000000 \n");
 }
@@ -162,10 +164,12 @@ TEST(StaadModelBlocks, OffsetsEndsOnlyAndATaperedColumnSectionWrittenTwiceAlike)
 StaadModel LoadedModel() {
   StaadModel model;
   model.joints = {{.number = 1}, {.number = 2, .x = 10}};
-  model.loads = {{.caseName = L"Dead", .kind = L"MEMBER LOAD", .type = L"TRAP", .direction = L"GY", .member = 1,
-                  .values = {-10, -20, 1, 3}},
-                 {.caseName = L"Live", .kind = L"JOINT LOAD", .joint = 2, .values = {0, -5, 0, 0, 0, 0}},
-                 {.caseName = L"Dead", .kind = L"SW LOAD", .member = -1, .memberList = L"1 \n"}};
+  using kvq::staad::StaadCase;
+  using kvq::staad::StaadLoadKind;
+  model.loads = {{.loadCase = StaadCase::kDead, .kind = StaadLoadKind::kMember, .type = StaadLoadType::kTrap,
+                  .direction = 4, .member = 1, .values = {-10, -20, 1, 3}},
+                 {.loadCase = StaadCase::kLive, .kind = StaadLoadKind::kJoint, .joint = 2, .values = {0, -5, 0, 0, 0, 0}},
+                 {.loadCase = StaadCase::kDead, .kind = StaadLoadKind::kSelfWeight, .member = -1}};
   model.spectra.push_back({.damping = 0.05f, .liveFactor = 0.5f});
   model.analysis.modeCount = 9;
   return model;
@@ -246,26 +250,26 @@ TEST(StaadLoadBlocks, LoadsOfCurvedMembersBecomeUniformOverTheArc) {
   // An arc of radius 10 whose chord is 10: 60 degrees, 10π/3 long.
   model.joints = {{.number = 1}, {.number = 2, .x = 10}};
   model.curvedMembers.push_back({.number = 1, .startJoint = 1, .endJoint = 2, .radius = 10});
-  StaadLoad trap{.type = L"TRAP", .values = {10, 20, 1, 3}};
+  StaadLoad trap{.type = StaadLoadType::kTrap, .values = {10, 20, 1, 3}};
   kvq::staad::ConvertToUniformLoad(trap, model);
-  EXPECT_EQ(trap.type, L"UNI");
-  EXPECT_EQ(trap.values, (std::vector<float>{15, 1, 3, 0}));
-  StaadLoad point{.type = L"CON", .member = 1, .values = {100, 4}};
+  EXPECT_EQ(trap.type, StaadLoadType::kUni);
+  EXPECT_EQ(trap.values, (StaadLoadValues{15, 1, 3, 0}));
+  StaadLoad point{.type = StaadLoadType::kCon, .member = 1, .values = {100, 4}};
   kvq::staad::ConvertToUniformLoad(point, model);
-  EXPECT_EQ(point.type, L"UNI");
+  EXPECT_EQ(point.type, StaadLoadType::kUni);
   ASSERT_EQ(point.values.size(), 4u);
   EXPECT_NEAR(point.values[0], 100 / (10 * std::numbers::pi / 3), 1e-4);  // 9.549
   EXPECT_EQ(point.values[2], 10.0f);
   // A chord longer than the diameter, a member that is not curved: the point load stays.
   model.curvedMembers[0].radius = 4;
-  StaadLoad across{.type = L"CON", .member = 1, .values = {100, 4}};
+  StaadLoad across{.type = StaadLoadType::kCon, .member = 1, .values = {100, 4}};
   kvq::staad::ConvertToUniformLoad(across, model);
-  EXPECT_EQ(across.type, L"CON");
-  EXPECT_EQ(across.values, (std::vector<float>{100, 4}));
+  EXPECT_EQ(across.type, StaadLoadType::kCon);
+  EXPECT_EQ(across.values, (StaadLoadValues{100, 4}));
   EXPECT_TRUE(exporttest::CommandLineHolds(L"弧形构件1"));
-  StaadLoad straight{.type = L"CON", .member = 2, .values = {100, 4}};
+  StaadLoad straight{.type = StaadLoadType::kCon, .member = 2, .values = {100, 4}};
   kvq::staad::ConvertToUniformLoad(straight, model);
-  EXPECT_EQ(straight.type, L"CON");
+  EXPECT_EQ(straight.type, StaadLoadType::kCon);
 }
 
 }  // namespace

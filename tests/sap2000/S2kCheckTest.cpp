@@ -233,14 +233,26 @@ class S2kBalanceTest : public kvqtest::S2kTestFile {
     model.frames[11] = {11, 1, 2, 0, 0, 0, 0, 0};
     model.areas[21] = {1, 2, 3, 4};
     model.jointForces = {{3, L"DEAD", {0, 0, -10000, 0, 0, 0}}};
-    model.framePointLoads = {{11, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 0, 5000, 0}};
-    model.frameDistributedLoads = {{11, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0, 0.5f, 2, 4},
-                                   {11, L"DEAD", L"Force", L"GLOBAL", L"Z", 0.5f, 1, -1, -1},
-                                   {11, L"DEAD", L"Moment", L"GLOBAL", L"Gravity", 0, 1, 100, 100},
-                                   {11, L"DEAD", L"Force", L"Local", L"2", 0, 1, 7, 7}};
+    // Direction codes: 4 gravity, 3 global X (made Z by Write), 1 local 2.
+    model.frameLoadPatterns = {L"DEAD"};
+    model.framePointLoads = {{11, 0, 4, false, 0.5f, 0, 5000, 0}};
+    model.frameDistributedLoads = {{11, 0, 4, false, 0, 0.5f, 2, 4},
+                                   {11, 0, 3, false, 0.5f, 1, -1, -1},
+                                   {11, 0, 4, true, 0, 1, 100, 100},
+                                   {11, 0, 1, false, 0, 1, 7, 7}};
     model.areaLoads = {{21, L"DEAD", 0.001f}};
     model.areaLoadsToFrames = {{21, L"DEAD", 0.0005f}};
     model.areaLocalLoads = {{21, L"LIVE", 0.002f}};
+  }
+  // The exporter makes no GLOBAL Z frame load, but the checker reads one: the file's one global X
+  // piece is turned into a Z piece.
+  void Write() {
+    std::string text = kvqtest::S2kTestFile::Write();
+    const std::string from = "CoordSys=GLOBAL   Type=Force   Dir=X";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "CoordSys=GLOBAL   Type=Force   Dir=Z");
+    kvqtest::WriteBytes(Path(), text);
   }
 };
 
@@ -271,8 +283,6 @@ TEST_F(S2kBalanceTest, TheCheckerFlagsAWrongTotalAndNamesNoModelLacks) {
       {[](SapModel& m) { m.frames[11].jointJ = 0; }, "CONNECTIVITY - FRAME: JointJ=0 names no joint"},
       {[](SapModel& m) { m.frameSectionAssignments[11] = L"B1"; }, "FRAME SECTION ASSIGNMENTS: AnalSect=B1 names no"},
       {[](SapModel& m) { m.diaphragms[50] = {1}; }, "CONSTRAINT DEFINITIONS - DIAPHRAGM: Name=50 is no joint"},
-      {[](SapModel& m) { m.barFloorGroups[1] = {1, {{L"BARFLR009", L"Frame", 11}}}; },
-       "GROUPS 2 - ASSIGNMENTS: GroupName=BARFLR009 names no group"},
   };
   const SapModel sound = model;
   for (const auto& fault : faults) {
@@ -283,6 +293,20 @@ TEST_F(S2kBalanceTest, TheCheckerFlagsAWrongTotalAndNamesNoModelLacks) {
     EXPECT_EQ(run.status, 1) << fault.flagged;
     EXPECT_NE(run.output.find(fault.flagged), std::string::npos) << fault.flagged << "\n" << run.output;
   }
+  // The model names a group in its definition and its assignments alike: an assignment that names
+  // another group is made in the file by hand.
+  model = sound;
+  model.barFloorGroups[1] = {1, {{L"Frame", 11}}};
+  Write();
+  std::string text = kvqtest::ReadBytes(Path());
+  const std::string assigned = "GroupName=BARFLR001   ObjectType";
+  const std::size_t at = text.find(assigned);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, assigned.size(), "GroupName=BARFLR009   ObjectType");
+  kvqtest::WriteBytes(Path(), text);
+  const kvqtest::CommandRun run = RunS2kChecker(Path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("GROUPS 2 - ASSIGNMENTS: GroupName=BARFLR009 names no group"), std::string::npos) << run.output;
 }
 
 }  // namespace
