@@ -1,5 +1,6 @@
 // Rows of the .s2k frame, link-assignment, area and design-overwrite tables.
 #include "export/sap2000/S2kFile.h"
+#include "win/Format.h"
 
 #include <array>
 #include <string>
@@ -98,20 +99,54 @@ const wchar_t* PatternOf(const SapModel& model, const SapFrameLoad& load) {
 
 }  // namespace
 
+// The frame load rows are many: each is put together from its words and numbers, with no format to
+// parse, as "%d", "%.3f" and "%.6f" give the numbers.
 void WriteFramePointLoads(S2kOutput& out) {
   const FrameLoadWords words;
-  for (const SapFrameLoad& l : out.model.framePointLoads)
-    out.file.Print(L"   Frame=%d   LoadPat=%s%s   RelDist=%.3f   %s=%.6f\n", l.frame, PatternOf(out.model, l), words(l),
-                   double{l.relDistA}, SapFrameLoadType(l), double{l.valueA});
+  std::wstring line;
+  for (const SapFrameLoad& l : out.model.framePointLoads) {
+    // "   Frame=%d   LoadPat=%s<words>   RelDist=%.3f   %s=%.6f\n"
+    line.assign(L"   Frame=");
+    kvq::AppendFixed(line, l.frame, 0);
+    line += L"   LoadPat=";
+    line += PatternOf(out.model, l);
+    line += words(l);
+    line += L"   RelDist=";
+    kvq::AppendFixed(line, double{l.relDistA}, 3);
+    line += L"   ";
+    line += SapFrameLoadType(l);
+    line += L'=';
+    kvq::AppendFixed(line, double{l.valueA}, 6);
+    line += L'\n';
+    out.file.Write(line);
+  }
 }
 
 void WriteFrameDistributedLoads(S2kOutput& out) {
   const FrameLoadWords words;
+  std::wstring line;
   for (const SapFrameLoad& l : out.model.frameDistributedLoads) {
-    const wchar_t* key = l.moment ? L"M" : L"F";
-    out.file.Print(L"   Frame=%d   LoadPat=%s%s   RelDistA=%.3f   RelDistB=%.3f      %sOverLA=%.6f   %sOverLB=%.6f\n",
-                   l.frame, PatternOf(out.model, l), words(l), double{l.relDistA}, double{l.relDistB}, key,
-                   double{l.valueA}, key, double{l.valueB});
+    // "   Frame=%d   LoadPat=%s<words>   RelDistA=%.3f   RelDistB=%.3f      %sOverLA=%.6f   %sOverLB=%.6f\n"
+    const wchar_t key = l.moment ? L'M' : L'F';
+    line.assign(L"   Frame=");
+    kvq::AppendFixed(line, l.frame, 0);
+    line += L"   LoadPat=";
+    line += PatternOf(out.model, l);
+    line += words(l);
+    line += L"   RelDistA=";
+    kvq::AppendFixed(line, double{l.relDistA}, 3);
+    line += L"   RelDistB=";
+    kvq::AppendFixed(line, double{l.relDistB}, 3);
+    line += L"      ";
+    line += key;
+    line += L"OverLA=";
+    kvq::AppendFixed(line, double{l.valueA}, 6);
+    line += L"   ";
+    line += key;
+    line += L"OverLB=";
+    kvq::AppendFixed(line, double{l.valueB}, 6);
+    line += L'\n';
+    out.file.Write(line);
   }
 }
 

@@ -43,7 +43,10 @@ void WriteCurve(const StaadModel& model, ExportTextFile& file) {
 }
 
 void AppendValueList(std::wstring& text, std::span<const float> values) {
-  for (float value : values) AppendStaadText(text, L"%f ", double{value});
+  for (float value : values) {
+    AppendStaadFixed(text, double{value});
+    text += L' ';
+  }
 }
 
 std::wstring ValueList(std::span<const float> values) {
@@ -61,9 +64,12 @@ void WriteMassLoads(StaadWriter& writer, const StaadModel& model, StaadCase load
     for (const StaadLoad& load : model.loads) {
       if (load.loadCase != loadCase || load.kind != StaadLoadKind::kJoint) continue;
       const double fy = load.values.size() > 1 ? std::fabs(double{load.values[1]} * factor) : 0.0;
-      for (const wchar_t* format : {L"%d FX %f\n", L"%d FZ %f\n"}) {
+      for (const wchar_t* direction : {L" FX ", L" FZ "}) {  // "%d FX %f\n", wrapped
         writer.scratch.clear();
-        AppendStaadText(writer.scratch, format, load.joint, fy);
+        AppendStaadWhole(writer.scratch, load.joint);
+        writer.scratch += direction;
+        AppendStaadFixed(writer.scratch, fy);
+        writer.scratch += L'\n';
         line.clear();
         AppendStaadWrapped(line, writer.scratch);
         file.Write(line);
@@ -78,9 +84,14 @@ void WriteMassLoads(StaadWriter& writer, const StaadModel& model, StaadCase load
     writer.scratch.clear();
     AppendValueList(writer.scratch, {values.begin(), values.size()});
     const wchar_t* type = StaadLoadTypeName(load.type);
-    for (const wchar_t* direction : {L"GX", L"GZ"}) {
+    for (const wchar_t* direction : {L" GX ", L" GZ "}) {  // "%d %s GX %s\n"
       line.clear();
-      AppendStaadText(line, L"%d %s %s %s\n", load.member, type, direction, writer.scratch.c_str());
+      AppendStaadWhole(line, load.member);
+      line += L' ';
+      line += type;
+      line += direction;
+      line += writer.scratch;
+      line += L'\n';
       file.Write(line);
     }
   }

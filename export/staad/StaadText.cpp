@@ -6,6 +6,7 @@
 
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
+#include "win/Format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace {
 
 // A line is broken before the word that takes its length above this.
 constexpr std::size_t kLineWidth = 69;
+// The words of a joint load line, in the order of its six values.
+constexpr const wchar_t* kJointLoadWords[] = {L"FX", L"FY", L"FZ", L"MX", L"MY", L"MZ"};
 
 }  // namespace
 
@@ -26,6 +29,10 @@ void AppendStaadText(std::wstring& out, const wchar_t* format, ...) {
   kvq::exporter::FormatExportText(kvq::exporter::ExportNumberForm{}, out, format, args);
   va_end(args);
 }
+
+void AppendStaadWhole(std::wstring& out, int value) { kvq::AppendFixed(out, value, 0); }
+
+void AppendStaadFixed(std::wstring& out, double value) { kvq::AppendFixed(out, value, 6); }
 
 void AppendStaadWrapped(std::wstring& out, std::wstring_view text) {
   if (text.empty()) return;
@@ -98,14 +105,31 @@ void AppendStaadLoadLine(std::wstring& out, std::wstring& scratch, const StaadLo
   if (form == LoadLineForm::kJoint) {
     std::array<double, 6> v{};
     for (std::size_t k = 0; k < v.size() && k < load.values.size(); ++k) v[k] = load.values[k];
+    // "%d FX %f FY %f FZ %f MX %f MY %f MZ %f\n", then wrapped.
     scratch.clear();
-    AppendStaadText(scratch, L"%d FX %f FY %f FZ %f MX %f MY %f MZ %f\n", load.joint, v[0], v[1], v[2], v[3], v[4], v[5]);
+    AppendStaadWhole(scratch, load.joint);
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      scratch += L' ';
+      scratch += kJointLoadWords[k];
+      scratch += L' ';
+      AppendStaadFixed(scratch, v[k]);
+    }
+    scratch += L'\n';
     AppendStaadWrapped(out, scratch);
     return;
   }
+  // "%d %s %s " and "%f " for each value, then the line end.
   const wchar_t* direction = LoadDirectionName(load.direction);
-  AppendStaadText(out, L"%d %s %s ", load.member, StaadLoadTypeName(load.type), direction != nullptr ? direction : L"");
-  for (float value : load.values) AppendStaadText(out, L"%f ", double{value});
+  AppendStaadWhole(out, load.member);
+  out += L' ';
+  out += StaadLoadTypeName(load.type);
+  out += L' ';
+  out += direction != nullptr ? direction : L"";
+  out += L' ';
+  for (float value : load.values) {
+    AppendStaadFixed(out, double{value});
+    out += L' ';
+  }
   out += L'\n';
 }
 

@@ -28,6 +28,10 @@ std::wstring StaadText(const wchar_t* format, auto... args) {
 }
 // The same appended to a text.
 void AppendStaadText(std::wstring& out, const wchar_t* format, ...);
+// A number appended as "%d" and as "%f" give it, without a format to parse: for the many numbers of
+// the load lines.
+void AppendStaadWhole(std::wstring& out, int value);
+void AppendStaadFixed(std::wstring& out, double value);
 
 // STAAD's six directions and, for each, the index of the building-order value (x, y, z, then
 // rotations about x, y, z) it takes: STAAD's X, Y, Z are the building's y, z, x.
