@@ -16,15 +16,11 @@ namespace {
 
 constexpr std::int8_t kGravity = 4;  // STAAD's GY
 
-bool HasLoadOfCase(const StaadModel& model, StaadCase loadCase) {
-  return std::any_of(model.loads.begin(), model.loads.end(), [loadCase](const StaadLoad& l) { return l.loadCase == loadCase; });
-}
-
-// Whether some load of a case and kind gives a line of its own: one with values.
-bool HasLine(const StaadModel& model, StaadCase loadCase, StaadLoadKind kind) {
-  return std::any_of(model.loads.begin(), model.loads.end(), [&](const StaadLoad& l) {
-    return l.loadCase == loadCase && l.kind == kind && !l.values.empty();
-  });
+// A member load of a curved member is made uniform over its arc in the load cases (reported when it
+// cannot be, once, there); the spectrum's mass loads take it as the load cases wrote it.
+void MakeCurvedLoadUniform(StaadLoad& load, const StaadModel& model, bool report) {
+  if (load.convertToUniform != 0 && (load.type == StaadLoadType::kTrap || load.type == StaadLoadType::kCon))
+    ConvertToUniformLoad(load, model, report);
 }
 
 void WriteCurve(const StaadModel& model, ExportTextFile& file) {
@@ -55,14 +51,20 @@ std::wstring ValueList(std::span<const float> values) {
   return text;
 }
 
-// The horizontal mass loads of one case: its joint loads' FY and its gravity member loads, both
-// made positive and scaled, along X and Z.
+// The horizontal mass loads of one case: its joint loads' FY and its gravity member loads (a
+// trapezoid as its mean), both made positive and scaled, along X and Z.
 void WriteMassLoads(StaadWriter& writer, const StaadModel& model, StaadCase loadCase, float factor, ExportTextFile& file) {
   std::wstring& line = writer.line;
-  if (HasLine(model, loadCase, StaadLoadKind::kJoint)) {
-    file.Write(L"JOINT LOAD\n");
-    for (const StaadLoad& load : model.loads) {
-      if (load.loadCase != loadCase || load.kind != StaadLoadKind::kJoint) continue;
+  bool jointBlock = false, memberBlock = false;
+  // The joint records come first: the member block starts with the first other record, or at the end.
+  const auto startMemberBlock = [&memberBlock, &file] {
+    if (!memberBlock) file.Write(L"MEMBER LOAD\n");
+    memberBlock = true;
+  };
+  ForEachLoadOfCase(model, loadCase, [&](StaadLoad& load) {
+    if (load.kind == StaadLoadKind::kJoint) {
+      if (!jointBlock) file.Write(L"JOINT LOAD\n");
+      jointBlock = true;
       const double fy = load.values.size() > 1 ? std::fabs(double{load.values[1]} * factor) : 0.0;
       for (const wchar_t* direction : {L" FX ", L" FZ "}) {  // "%d FX %f\n", wrapped
         writer.scratch.clear();
@@ -74,11 +76,12 @@ void WriteMassLoads(StaadWriter& writer, const StaadModel& model, StaadCase load
         AppendStaadWrapped(line, writer.scratch);
         file.Write(line);
       }
+      return true;
     }
-  }
-  file.Write(L"MEMBER LOAD\n");
-  for (const StaadLoad& load : model.loads) {
-    if (load.loadCase != loadCase || load.direction != kGravity || load.member == 0 || load.values.empty()) continue;
+    startMemberBlock();
+    MakeCurvedLoadUniform(load, model, false);
+    if (load.type == StaadLoadType::kTrap) ConvertToUniformLoad(load, model);
+    if (load.direction != kGravity || load.member == 0 || load.values.empty()) return true;
     StaadLoadValues values = load.values;
     values[0] = std::fabs(values[0]) * factor;
     writer.scratch.clear();
@@ -94,7 +97,9 @@ void WriteMassLoads(StaadWriter& writer, const StaadModel& model, StaadCase load
       line += L'\n';
       file.Write(line);
     }
-  }
+    return true;
+  });
+  startMemberBlock();
 }
 
 void WriteSpectrumComments(const StaadSpectrum& s, ExportTextFile& file) {
@@ -142,18 +147,13 @@ void WriteStaadSupportDisplacements(StaadWriter&, StaadModel& model, ExportTextF
 }
 
 void WriteStaadLoadCases(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
-  if (model.loads.empty()) return;
-  for (StaadLoad& load : model.loads)
-    if (load.convertToUniform != 0 && (load.type == StaadLoadType::kTrap || load.type == StaadLoadType::kCon))
-      ConvertToUniformLoad(load, model);
+  const std::vector<StaadCase> cases = StaadLoadCases(model);
+  if (cases.empty()) return;
   // No file asks for 0 modes: an unset count leaves the line out, and the engineer is told.
   if (model.analysis.modeCount >= 1)
     file.Print(L"CUT OFF MODE SHAPE %d\n", model.analysis.modeCount);
   else
     kvq::services::ReportProblem(kStrStaadModeCountUnset, model.analysis.modeCount);
-  std::vector<StaadCase> cases;
-  for (const StaadLoad& load : model.loads)
-    if (std::find(cases.begin(), cases.end(), load.loadCase) == cases.end()) cases.push_back(load.loadCase);
   writer.loadCaseCount = static_cast<unsigned int>(cases.size());
   std::wstring& line = writer.line;
   for (std::size_t n = 0; n < cases.size(); ++n) {
@@ -166,26 +166,27 @@ void WriteStaadLoadCases(StaadWriter& writer, StaadModel& model, ExportTextFile&
     } else {
       file.Print(L"LOAD %d LOADTYPE %s TITLE %sLOAD\n", static_cast<int>(n + 1), name, name);
     }
-    if (HasLine(model, loadCase, StaadLoadKind::kJoint)) {
-      file.Write(L"JOINT LOAD\n");
-      for (const StaadLoad& load : model.loads)
-        if (load.loadCase == loadCase && load.kind == StaadLoadKind::kJoint) {
-          line.clear();
-          AppendStaadLoadLine(line, writer.scratch, load, LoadLineForm::kJoint);
-          file.Write(line);
-        }
-    }
-    if (HasLine(model, loadCase, StaadLoadKind::kMember)) {
-      file.Write(L"MEMBER LOAD\n");
-      for (const StaadLoad& load : model.loads)
-        if (load.loadCase == loadCase && load.kind == StaadLoadKind::kMember && load.member != 0) {
-          line.clear();
-          AppendStaadLoadLine(line, writer.scratch, load, LoadLineForm::kBar);
-          file.Write(line);
-        }
-    }
-    for (const StaadLoad& load : model.loads)
-      if (load.loadCase == loadCase && load.kind == StaadLoadKind::kSelfWeight) file.Write(L"SELFWEIGHT Y -1\n");
+    // The records come joint loads first, then member loads, then the self weight: each block
+    // starts with its first record that has values.
+    bool jointBlock = false, memberBlock = false;
+    ForEachLoadOfCase(model, loadCase, [&](StaadLoad& load) {
+      if (load.kind == StaadLoadKind::kSelfWeight) {
+        file.Write(L"SELFWEIGHT Y -1\n");
+        return true;
+      }
+      const bool joint = load.kind == StaadLoadKind::kJoint;
+      if (!joint && load.kind != StaadLoadKind::kMember) return true;
+      if (!joint) MakeCurvedLoadUniform(load, model, true);
+      if (load.values.empty()) return true;
+      bool& block = joint ? jointBlock : memberBlock;
+      if (!block) file.Write(joint ? L"JOINT LOAD\n" : L"MEMBER LOAD\n");
+      block = true;
+      if (!joint && load.member == 0) return true;
+      line.clear();
+      AppendStaadLoadLine(line, writer.scratch, load, joint ? LoadLineForm::kJoint : LoadLineForm::kBar);
+      file.Write(line);
+      return true;
+    });
     if (sinking) file.Write(L"PERFORM ANALYSES\nCHANGE\n");
   }
 }
@@ -199,17 +200,13 @@ void WriteStaadLiveMassLoads(StaadWriter& writer, StaadModel& model, ExportTextF
 }
 
 void WriteStaadSelfWeightMass(StaadWriter&, StaadModel& model, ExportTextFile& file) {
-  for (const StaadLoad& load : model.loads)
-    if (load.loadCase == StaadCase::kDead && load.kind == StaadLoadKind::kSelfWeight)
-      file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
+  if (model.selfWeight) file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
 }
 
 void WriteStaadSpectrumLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
   if (model.spectra.empty()) return;
   const StaadSpectrum& s = model.spectra.front();
   const int n = static_cast<int>(writer.loadCaseCount);
-  for (StaadLoad& load : model.loads)
-    if (load.type == StaadLoadType::kTrap) ConvertToUniformLoad(load, model);
   file.Print(L"LOAD %d EX AUTO RESPONSE SPECTRUM\n", n + 1);
   WriteSpectrumComments(s, file);
   WriteCurveComments(model.analysis, file);

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <span>
@@ -193,6 +194,10 @@ struct StaadLoad {
   StaadLoadValues values{};
 };
 
+// What reads load records one at a time: it may change the record it is handed, and returns false to
+// stop.
+using StaadLoadVisitor = std::function<bool(StaadLoad&)>;
+
 struct StaadModel {
   std::vector<StaadJoint> joints{};  // joint number n at index n - 1
   std::deque<StaadMember> members{};  // a deque: no second copy while it grows
@@ -201,9 +206,12 @@ struct StaadModel {
   std::vector<StaadMaterial> materials{};
   std::vector<StaadSection> sections{};
   std::vector<StaadUserTable> userTables{};
-  // A deque: a tall building has millions of load records, and a vector growing to hold them
-  // would for a moment hold them twice, with room for as many again.
-  std::deque<StaadLoad> loads{};
+  // The load records are made from the joints, surfaces and members whenever read (StaadLoads.h);
+  // the model keeps only what those lack: the stair slabs' joint loads, whether the self weight is
+  // on (the loads step ran) and whether a supported joint is displaced (the SINKING SUPPORT case).
+  std::vector<StaadLoad> slabJointLoads{};
+  bool selfWeight = false;
+  bool settlement = false;
   std::vector<StaadSupport> supports{};
   std::vector<StaadSpectrum> spectra{};
   std::vector<StaadMember> curvedMembers{};

@@ -139,7 +139,7 @@ std::wstring FormatStaadLoadLine(const StaadLoad& load, LoadLineForm form) {
   return out;
 }
 
-void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model) {
+void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model, bool report) {
   if (load.values.empty()) return;
   if (load.type != StaadLoadType::kCon) {
     if (load.values.size() < 4) return;
@@ -155,7 +155,7 @@ void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model) {
   const float radius = curved->radius;
   // An arc's chord lies in (0, 2R]; any other chord gives no arc to spread the load over.
   if (!(radius > 0) || !(chord > 0) || chord / radius * 0.5f > 1.0f) {
-    kvq::services::ReportProblem(kStrStaadArcLoadKept, load.member, double{chord}, double{radius});
+    if (report) kvq::services::ReportProblem(kStrStaadArcLoadKept, load.member, double{chord}, double{radius});
     return;
   }
   const float theta = std::asin(chord / radius * 0.5f);

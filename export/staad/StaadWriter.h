@@ -61,8 +61,8 @@ std::wstring FormatStaadLoadLine(const StaadLoad& load, LoadLineForm form);
 void AppendStaadLoadLine(std::wstring& out, std::wstring& scratch, const StaadLoad& load, LoadLineForm form);
 // Rewrites a TRAP load as its mean UNI load, and a CON load on a curved member as a UNI load over
 // the chord of its arc. A CON load whose member is not curved, lacks an end joint, or whose chord
-// does not fit its radius stays as it is (the last is reported).
-void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model);
+// does not fit its radius stays as it is (the last is reported unless report is false).
+void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model, bool report = true);
 
 // The blocks, in file order. The load cases and spectrum loads turn loads into UNI loads.
 void WriteStaadHeader(StaadWriter& writer, StaadModel& model, ExportTextFile& file);

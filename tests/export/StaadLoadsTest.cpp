@@ -22,9 +22,27 @@ struct Record {
   bool operator==(const Record&) const = default;
 };
 
+// The records of a case, as the blocks of the file read them.
+std::vector<StaadLoad> LoadsOfCase(const StaadModel& model, kvq::staad::StaadCase loadCase) {
+  std::vector<StaadLoad> loads;
+  kvq::staad::ForEachLoadOfCase(model, loadCase, [&loads](StaadLoad& load) {
+    loads.push_back(load);
+    return true;
+  });
+  return loads;
+}
+
+// The dead member records.
+std::vector<StaadLoad> DeadMemberLoads(const StaadModel& model) {
+  std::vector<StaadLoad> loads;
+  for (const StaadLoad& load : LoadsOfCase(model, kvq::staad::StaadCase::kDead))
+    if (load.kind == kvq::staad::StaadLoadKind::kMember) loads.push_back(load);
+  return loads;
+}
+
 std::vector<Record> Records(const StaadModel& model) {
   std::vector<Record> records;
-  for (const StaadLoad& load : model.loads)
+  for (const StaadLoad& load : DeadMemberLoads(model))
     records.push_back({kvq::staad::StaadLoadTypeName(load.type), kvq::staad::LoadDirectionName(load.direction),
                        {load.values.begin(), load.values.end()}});
   return records;
@@ -72,9 +90,9 @@ TEST(StaadLoadsMembers, RecordsByPointCountAndDistribution) {
     SCOPED_TRACE(c.what);
     StaadModel model = BeamAndColumn();
     model.members[static_cast<std::size_t>(c.member)].loads = {&c.load, 1};
-    kvq::staad::AddMemberLoads(model, 0);
+    kvq::staad::AddStaadLoads({}, model);
     EXPECT_EQ(Records(model), c.want);
-    for (const StaadLoad& load : model.loads) {
+    for (const StaadLoad& load : DeadMemberLoads(model)) {
       EXPECT_EQ(load.member, c.member + 1);
       EXPECT_EQ(load.loadCase, kvq::staad::StaadCase::kDead);
       EXPECT_EQ(load.convertToUniform, 0);
@@ -91,10 +109,10 @@ TEST(StaadLoadsMembers, LoadsLeftOutOrMarkedAndPositionsClampedInTheRecordOnly) 
   const std::vector<kvq::exporter::ExportMemberLoad> exported{withType2, MemberLoadOf(0, 2, 4, {{0, -10}, {9000, -10}})};
   model.members[0].loads = exported;
   model.members[0].radius = 10;
-  kvq::staad::AddMemberLoads(model, 0);
-  ASSERT_EQ(model.loads.size(), 1u);
-  EXPECT_EQ(model.loads[0].convertToUniform, 1);  // a curved member
-  EXPECT_EQ(model.loads[0].values, (kvq::staad::StaadLoadValues{-10, 0, 5, 0}));
+  const std::vector<StaadLoad> loads = DeadMemberLoads(model);
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0].convertToUniform, 1);  // a curved member
+  EXPECT_EQ(loads[0].values, (kvq::staad::StaadLoadValues{-10, 0, 5, 0}));
   EXPECT_EQ(exported[1].points[1].position, 9000.0f);
 }
 
@@ -105,13 +123,12 @@ TEST(StaadLoadsWalls, OnTheTopMemberWithTheWallsOwnRows) {
   surface.loads = {MemberLoadOf(0, 0, 4, {{3000, 30}}), MemberLoadOf(0, 2, 4, {{2000, 5}, {2000, 5}}), MemberLoadOf(0, 2, 2, {{0, 5}, {3000, 10}}),
                    MemberLoadOf(0, 3, 3, {{0, 2}, {6000, 2}}), MemberLoadOf(1, 2, 4, {{0, 1}, {6000, 1}})};
   model.surfaces.push_back(surface);
-  kvq::staad::AddWallLoads(model, 0);
   const std::vector<Record> want{{L"CON", L"GY", {30, 3, 0}},
                                  {L"UNI", L"GY", {5, 2, 2, 0}},  // written although it has no length
                                  {L"TRAP", L"Z", {5, 10, 0, 3}},  // never negated on a wall
                                  {L"UMOM", L"X", {-2, 0, 6, 1, 0}}};
   EXPECT_EQ(Records(model), want);
-  for (const StaadLoad& load : model.loads) EXPECT_EQ(load.member, 5);
+  for (const StaadLoad& load : DeadMemberLoads(model)) EXPECT_EQ(load.member, 5);
 }
 
 TEST(StaadLoadsJoints, InStaadAxesInKilonewtonsAndTheDeadCaseFirst) {
@@ -125,16 +142,19 @@ TEST(StaadLoadsJoints, InStaadAxesInKilonewtonsAndTheDeadCaseFirst) {
   model.members[0].loads = onBeam;
   kvq::staad::AddStaadLoads({}, model);
 
-  ASSERT_EQ(model.loads.size(), 4u);
+  std::vector<StaadLoad> loads = LoadsOfCase(model, kvq::staad::StaadCase::kDead);
+  for (const StaadLoad& live : LoadsOfCase(model, kvq::staad::StaadCase::kLive)) loads.push_back(live);
+  ASSERT_EQ(loads.size(), 4u);
   std::vector<std::wstring> order;
-  for (const StaadLoad& load : model.loads)
+  for (const StaadLoad& load : loads)
     order.push_back(std::wstring(kvq::staad::StaadCaseName(load.loadCase)) + L" " + kvq::staad::StaadLoadKindName(load.kind));
   EXPECT_EQ(order, (std::vector<std::wstring>{L"Dead JOINT LOAD", L"Dead SW LOAD", L"Live JOINT LOAD", L"Live MEMBER LOAD"}));
   // Fx 1000 N is STAAD FZ 1 kN; Mz 2e6 N·mm is STAAD MY 2 kN·m.
-  EXPECT_EQ(model.loads[0].values, (kvq::staad::StaadLoadValues{0, 0, 1, 0, 2, 0}));
-  EXPECT_EQ(model.loads[0].joint, 2);
-  EXPECT_EQ(model.loads[2].values, (kvq::staad::StaadLoadValues{0, -3, 0, 0, 0, 0}));
-  EXPECT_EQ(model.loads[1].member, -1);
+  EXPECT_EQ(loads[0].values, (kvq::staad::StaadLoadValues{0, 0, 1, 0, 2, 0}));
+  EXPECT_EQ(loads[0].joint, 2);
+  EXPECT_EQ(loads[2].values, (kvq::staad::StaadLoadValues{0, -3, 0, 0, 0, 0}));
+  EXPECT_EQ(loads[1].member, -1);
+  EXPECT_EQ(kvq::staad::StaadLoadCases(model), (std::vector<kvq::staad::StaadCase>{kvq::staad::StaadCase::kDead, kvq::staad::StaadCase::kLive}));
 }
 
 TEST(StaadLoadsDirections, CodesZeroToFiveOnly) {
