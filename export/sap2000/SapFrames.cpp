@@ -99,13 +99,21 @@ std::optional<int> AddFrameFromBar(const ExportModel& exportModel, SapModel& mod
 
 int AssignFrameProperties(const ExportModel& exportModel, SapModel& model, const ExportBar& parent, const SapFrame& frame,
                           int memberKind) {
-  std::vector<std::wstring> materials;
+  // The materials of an export material and usage are made by its first frame; the later ones take
+  // their names as that one got them.
+  static const std::vector<std::wstring> kNoMaterials;
+  const std::vector<std::wstring>* materials = &kNoMaterials;
   if (const ExportMaterial* material =
-          kvq::exporter::FindExportRecord(exportModel.materials, parent.materialId, L"materials"))
-    materials = AddMaterials(exportModel, model, *material, parent.generated != 0 ? 3 : 0);
+          kvq::exporter::FindExportRecord(exportModel.materials, parent.materialId, L"materials")) {
+    const int usage = parent.generated != 0 ? 3 : 0;
+    auto names = model.frameMaterialNames.find({parent.materialId, usage});
+    if (names == model.frameMaterialNames.end())
+      names = model.frameMaterialNames.emplace(std::pair{parent.materialId, usage}, AddMaterials(exportModel, model, *material, usage)).first;
+    materials = &names->second;
+  }
   if (const ExportSection* section =
           kvq::exporter::FindExportRecord(exportModel.sections, parent.sectionId, L"sections")) {
-    std::wstring name = AddFrameSection(model, *section, memberKind, materials);
+    std::wstring name = AddFrameSection(model, *section, memberKind, *materials);
     if (model.settings.eurocode != 0)
       name = AddRebarVariantSections(exportModel, model, name, parent.floor, parent.barKind);
     AddConcreteRebarRow(exportModel, model, memberKind, name, parent.floor);

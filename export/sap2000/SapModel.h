@@ -229,6 +229,8 @@ struct SapModel {
   std::set<int> stagedObjects;
 
   std::map<int, std::wstring> sectionNames;
+  // The material names of each export material and usage its frames took (AddMaterials).
+  std::map<std::pair<int, int>, std::vector<std::wstring>> frameMaterialNames;
   std::map<std::wstring, std::wstring> rebarVariantSections;
   std::map<std::wstring, std::wstring> haunchSections;
   std::map<std::wstring, SapMaterial> materials;

@@ -78,6 +78,19 @@ TEST_F(SapFramesTest, MembersShorterThan10mmMakeNoFrame) {
   EXPECT_EQ(model.barFloorGroups.at(5).members.size(), 1u);
 }
 
+// A bar no host member stands behind takes its material for another use: the second beam's
+// material is made although the first beam of that material came before it.
+TEST_F(SapFramesTest, AGeneratedBarTakesItsMaterialForItsOwnUse) {
+  Bar(exportModel.beams, kFloor5 + 1, 0);
+  Segment(exportModel.beamSegments, kFloor5 + 1, kFloor5 + 1, 3000);
+  Bar(exportModel.beams, kFloor5 + 2, 0).generated = 1;
+  Segment(exportModel.beamSegments, kFloor5 + 2, kFloor5 + 2, 3000);
+  Build();
+  EXPECT_EQ(model.materials.count(L"C30B"), 1u);
+  EXPECT_EQ(model.materials.count(L"C30S"), 1u);
+  EXPECT_EQ(model.frames.size(), 2u);
+}
+
 TEST_F(SapFramesTest, ABeamAndAColumnSharingASectionBothTakeTheBeamsName) {
   Bar(exportModel.beams, kFloor5 + 1, 0);
   Segment(exportModel.beamSegments, kFloor5 + 1, kFloor5 + 1, 3000);
