@@ -292,6 +292,11 @@ struct SapModel {
   int hingeCounter = 1;
 };
 
+// What the frame steps do with the export model's members (bars and their segments) once their
+// frames are made: keep them, or free them when the export model is the conversion's own and read
+// by no one after it (a tall building's members are most of it, and the frames take their place).
+enum class ExportMembers { kKept, kFreed };
+
 // The next number of a floor's series: floor × 1,000,000 + the counter after incrementing it.
 // A floor outside the counter table (0 to 299) is reported and gets none.
 std::optional<int> NextFloorNumber(FloorCounters& counters, int floor);

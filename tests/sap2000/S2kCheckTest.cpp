@@ -100,7 +100,7 @@ class S2kCheckTest : public ::testing::Test {
     kvqhost::ClearMessageBoxes();
   }
   // The file of the small building, with hinges on floor 1 and layered shells in its wall.
-  fs::path Convert(void (*addLoads)(ExportModel&) = nullptr) {
+  fs::path Convert(void (*addLoads)(ExportModel&) = nullptr, ExportMembers members = ExportMembers::kKept) {
     ExportContext context;
     context.model = std::make_unique<ExportModel>();
     SmallBuilding(*context.model);
@@ -109,7 +109,13 @@ class S2kCheckTest : public ::testing::Test {
     settings.elastoPlastic = 1;
     settings.hingeFloors = {1};
     settings.backgroundColour = 2;
-    EXPECT_EQ(ConvertExportModel(context, settings, [](int, const std::wstring&) {}).status, SapRunStatus::kWritten);
+    EXPECT_EQ(ConvertExportModel(context, settings, [](int, const std::wstring&) {}, members).status, SapRunStatus::kWritten);
+    if (members == ExportMembers::kFreed) {
+      const ExportModel& left = *context.model;
+      EXPECT_TRUE(left.beams.empty() && left.columns.empty() && left.braces.empty() && left.beamSegments.empty() &&
+                  left.columnSegments.empty() && left.braceSegments.empty());
+      EXPECT_FALSE(left.nodes.empty() || left.walls.empty());
+    }
     return project.path() / "SAP2000文件" / "demo-ZJ.s2k";
   }
   fs::path Copy(std::string text, const std::string& from, const std::string& to) {
@@ -138,18 +144,30 @@ TEST_F(S2kCheckTest, TheFileOfAConvertedModelPasses) {
 // DEAD 20000 at node 4, 10 kN/m over the beam's 4000 mm = 40000, 5 kN at its middle = 5000 and
 // 30 kN down on the column = 30000 (a column's gravity load points down as a beam's does), in all
 // 95000 N; LIVE 3000 N at node 5.
+void LoadTheBuilding(ExportModel& m) {
+  m.nodes.at(kCheckFloor1 + 4).loads = {{0, 1, {0, 0, -20000, 0, 0, 0}}};
+  m.nodes.at(kCheckFloor1 + 5).loads = {{1, 1, {0, 0, -3000, 0, 0, 0}}};
+  ExportMemberLoad uniform{0, 2, 4, 1, 2, {{{0, -10}, {4000, -10}}}};
+  ExportMemberLoad point{0, 0, 4, 1, 1, {{{2000, -5}}}};
+  m.beamSegments.at(kCheckFloor1 + 1).memberLoads = {uniform, point};
+  ExportMemberLoad onColumn{0, 0, 4, 1, 1, {{{1500, -30}}}};
+  m.columnSegments.at(kCheckFloor1 + 2).memberLoads = {onColumn};
+}
+
 TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
-  const fs::path file = Convert([](ExportModel& m) {
-    m.nodes.at(kCheckFloor1 + 4).loads = {{0, 1, {0, 0, -20000, 0, 0, 0}}};
-    m.nodes.at(kCheckFloor1 + 5).loads = {{1, 1, {0, 0, -3000, 0, 0, 0}}};
-    ExportMemberLoad uniform{0, 2, 4, 1, 2, {{{0, -10}, {4000, -10}}}};
-    ExportMemberLoad point{0, 0, 4, 1, 1, {{{2000, -5}}}};
-    m.beamSegments.at(kCheckFloor1 + 1).memberLoads = {uniform, point};
-    ExportMemberLoad onColumn{0, 0, 4, 1, 1, {{{1500, -30}}}};
-    m.columnSegments.at(kCheckFloor1 + 2).memberLoads = {onColumn};
-  });
+  const fs::path file = Convert(LoadTheBuilding);
   const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=95000 --total LIVE=3000");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// A conversion that frees the export model's members as their frames are made (the run that made
+// its export model for it) writes the same file, byte for byte, as one that keeps them.
+TEST_F(S2kCheckTest, FreeingTheMembersAsTheirFramesAreMadeChangesNoByte) {
+  const std::string kept = kvqtest::ReadBytes(Convert(LoadTheBuilding));
+  EXPECT_NE(kept.find("FOverLA=10.000000   FOverLB=10.000000"), std::string::npos);
+  EXPECT_NE(kept.find("RelDist=0.500   Force=5000.000000"), std::string::npos);
+  EXPECT_NE(kept.find("GroupName=ELEMENTFLR001"), std::string::npos);
+  EXPECT_EQ(kvqtest::ReadBytes(Convert(LoadTheBuilding, ExportMembers::kFreed)), kept);
 }
 
 // A load along a frame's own axis 1 counts by that axis' vertical part: a column's axial load is
