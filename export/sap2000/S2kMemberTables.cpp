@@ -71,8 +71,9 @@ void WriteFrameHingeAssignments(S2kOutput& out) {
 
 namespace {
 
-// The words of a frame load row after its pattern, up to its first key, made once per file for
-// each direction code (-1 to 5) and type: "   CoordSys=GLOBAL   Type=Force   Dir=Gravity   DistType=RelDist".
+// The start of a frame load row: its frame and pattern, then the words up to its first key, made
+// once per file for each direction code (-1 to 5) and type:
+// "   CoordSys=GLOBAL   Type=Force   Dir=Gravity   DistType=RelDist".
 class FrameLoadWords {
  public:
   FrameLoadWords() {
@@ -83,7 +84,14 @@ class FrameLoadWords {
                                           (moment ? L"Moment" : L"Force") + L"   Dir=" + dir + L"   DistType=RelDist";
       }
   }
-  const wchar_t* operator()(const SapFrameLoad& load) const { return words_[Slot(load.direction, load.moment)].c_str(); }
+  // Starts a row: "   Frame=%d   LoadPat=%s" and the words.
+  void StartRow(std::wstring& line, const SapModel& model, const SapFrameLoad& load) const {
+    line.assign(L"   Frame=");
+    kvq::AppendFixed(line, load.frame, 0);
+    line += L"   LoadPat=";
+    line += load.pattern < model.frameLoadPatterns.size() ? model.frameLoadPatterns[load.pattern].c_str() : L"";
+    line += words_[Slot(load.direction, load.moment)];
+  }
 
  private:
   static std::size_t Slot(int direction, bool moment) {
@@ -92,10 +100,6 @@ class FrameLoadWords {
   }
   std::array<std::wstring, 14> words_;
 };
-
-const wchar_t* PatternOf(const SapModel& model, const SapFrameLoad& load) {
-  return load.pattern < model.frameLoadPatterns.size() ? model.frameLoadPatterns[load.pattern].c_str() : L"";
-}
 
 }  // namespace
 
@@ -106,11 +110,7 @@ void WriteFramePointLoads(S2kOutput& out) {
   std::wstring line;
   for (const SapFrameLoad& l : out.model.framePointLoads) {
     // "   Frame=%d   LoadPat=%s<words>   RelDist=%.3f   %s=%.6f\n"
-    line.assign(L"   Frame=");
-    kvq::AppendFixed(line, l.frame, 0);
-    line += L"   LoadPat=";
-    line += PatternOf(out.model, l);
-    line += words(l);
+    words.StartRow(line, out.model, l);
     line += L"   RelDist=";
     kvq::AppendFixed(line, double{l.relDistA}, 3);
     line += L"   ";
@@ -128,11 +128,7 @@ void WriteFrameDistributedLoads(S2kOutput& out) {
   for (const SapFrameLoad& l : out.model.frameDistributedLoads) {
     // "   Frame=%d   LoadPat=%s<words>   RelDistA=%.3f   RelDistB=%.3f      %sOverLA=%.6f   %sOverLB=%.6f\n"
     const wchar_t key = l.moment ? L'M' : L'F';
-    line.assign(L"   Frame=");
-    kvq::AppendFixed(line, l.frame, 0);
-    line += L"   LoadPat=";
-    line += PatternOf(out.model, l);
-    line += words(l);
+    words.StartRow(line, out.model, l);
     line += L"   RelDistA=";
     kvq::AppendFixed(line, double{l.relDistA}, 3);
     line += L"   RelDistB=";
