@@ -147,10 +147,12 @@ void WriteGroupDefinitions(S2kOutput& out) {
 
 void WriteGroupAssignments(S2kOutput& out) {
   for (const GroupMap& map : GroupMaps(out.model))
-    for (const auto& [key, group] : map.groups)
+    for (const auto& [key, group] : map.groups) {
+      const std::wstring name = map.prefix + GroupNumber(key);
       for (const SapGroupMember& member : group.members)
-        out.file.Print(L"   GroupName=%s   ObjectType=%s   ObjectLabel=%d\n", member.groupName.c_str(),
-                       member.objectType.c_str(), member.label);
+        out.file.Print(L"   GroupName=%s   ObjectType=%s   ObjectLabel=%d\n", name.c_str(),
+                       member.objectType.data(), member.label);  // a literal, ended by its null
+    }
 }
 
 // One cut per floor group that has members (construction stages have none).
@@ -159,7 +161,7 @@ void WriteSectionCuts(S2kOutput& out) {
   for (auto map = maps.begin() + 1; map != maps.end(); ++map)
     for (const auto& [key, group] : map->groups) {
       if (group.members.empty()) continue;
-      const std::wstring& name = group.members.front().groupName;
+      const std::wstring name = map->prefix + GroupNumber(key);
       out.file.Print(L"   CutName=CT%s   DefinedBy=Group   Group=%s   ResultType=Analysis   AngleA=0   AngleB=0"
                      L"   AngleC=0\n",
                      name.c_str(), name.c_str());

@@ -1,5 +1,9 @@
 // Rows of the .s2k frame, link-assignment, area and design-overwrite tables.
 #include "export/sap2000/S2kFile.h"
+#include "win/Format.h"
+
+#include <array>
+#include <string>
 
 namespace kvq::sap2000 {
 
@@ -65,21 +69,80 @@ void WriteFrameHingeAssignments(S2kOutput& out) {
   }
 }
 
+namespace {
+
+// The start of a frame load row: its frame and pattern, then the words up to its first key, made
+// once per file for each direction code (-1 to 5) and type:
+// "   CoordSys=GLOBAL   Type=Force   Dir=Gravity   DistType=RelDist".
+class FrameLoadWords {
+ public:
+  FrameLoadWords() {
+    for (int direction = -1; direction <= 5; ++direction)
+      for (const bool moment : {false, true}) {
+        const auto [coordSys, dir] = SapFrameLoadAxes(direction);
+        words_[Slot(direction, moment)] = std::wstring(L"   CoordSys=") + coordSys + L"   Type=" +
+                                          (moment ? L"Moment" : L"Force") + L"   Dir=" + dir + L"   DistType=RelDist";
+      }
+  }
+  // Starts a row: "   Frame=%d   LoadPat=%s" and the words.
+  void StartRow(std::wstring& line, const SapModel& model, const SapFrameLoad& load) const {
+    line.assign(L"   Frame=");
+    kvq::AppendFixed(line, load.frame, 0);
+    line += L"   LoadPat=";
+    line += load.pattern < model.frameLoadPatterns.size() ? model.frameLoadPatterns[load.pattern].c_str() : L"";
+    line += words_[Slot(load.direction, load.moment)];
+  }
+
+ private:
+  static std::size_t Slot(int direction, bool moment) {
+    const int code = direction >= 0 && direction <= 5 ? direction : -1;
+    return static_cast<std::size_t>(code + 1) * 2 + (moment ? 1 : 0);
+  }
+  std::array<std::wstring, 14> words_;
+};
+
+}  // namespace
+
+// The frame load rows are many: each is put together from its words and numbers, with no format to
+// parse, as "%d", "%.3f" and "%.6f" give the numbers.
 void WriteFramePointLoads(S2kOutput& out) {
-  for (const SapFrameLoad& l : out.model.framePointLoads)
-    out.file.Print(L"   Frame=%d   LoadPat=%s   CoordSys=%s   Type=%s   Dir=%s   DistType=RelDist   RelDist=%.3f"
-                   L"   %s=%.6f\n",
-                   l.frame, l.pattern.c_str(), l.coordSys.data(), l.loadType.data(), l.direction.data(),
-                   double{l.relDistA}, l.loadType.data(), double{l.valueA});
+  const FrameLoadWords words;
+  std::wstring line;
+  for (const SapFrameLoad& l : out.model.framePointLoads) {
+    // "   Frame=%d   LoadPat=%s<words>   RelDist=%.3f   %s=%.6f\n"
+    words.StartRow(line, out.model, l);
+    line += L"   RelDist=";
+    kvq::AppendFixed(line, double{l.relDistA}, 3);
+    line += L"   ";
+    line += SapFrameLoadType(l);
+    line += L'=';
+    kvq::AppendFixed(line, double{l.valueA}, 6);
+    line += L'\n';
+    out.file.Write(line);
+  }
 }
 
 void WriteFrameDistributedLoads(S2kOutput& out) {
+  const FrameLoadWords words;
+  std::wstring line;
   for (const SapFrameLoad& l : out.model.frameDistributedLoads) {
-    const wchar_t* key = l.loadType == std::wstring_view(L"Moment") ? L"M" : L"F";
-    out.file.Print(L"   Frame=%d   LoadPat=%s   CoordSys=%s   Type=%s   Dir=%s   DistType=RelDist   RelDistA=%.3f"
-                   L"   RelDistB=%.3f      %sOverLA=%.6f   %sOverLB=%.6f\n",
-                   l.frame, l.pattern.c_str(), l.coordSys.data(), l.loadType.data(), l.direction.data(),
-                   double{l.relDistA}, double{l.relDistB}, key, double{l.valueA}, key, double{l.valueB});
+    // "   Frame=%d   LoadPat=%s<words>   RelDistA=%.3f   RelDistB=%.3f      %sOverLA=%.6f   %sOverLB=%.6f\n"
+    const wchar_t key = l.moment ? L'M' : L'F';
+    words.StartRow(line, out.model, l);
+    line += L"   RelDistA=";
+    kvq::AppendFixed(line, double{l.relDistA}, 3);
+    line += L"   RelDistB=";
+    kvq::AppendFixed(line, double{l.relDistB}, 3);
+    line += L"      ";
+    line += key;
+    line += L"OverLA=";
+    kvq::AppendFixed(line, double{l.valueA}, 6);
+    line += L"   ";
+    line += key;
+    line += L"OverLB=";
+    kvq::AppendFixed(line, double{l.valueB}, 6);
+    line += L'\n';
+    out.file.Write(line);
   }
 }
 

@@ -22,10 +22,35 @@ bool Exported(const ExportMemberLoad& load, const SapExportSettings& settings) {
   return TakenBySap(settings, load);
 }
 
-// Coordinate system and direction of a direction code: the local axes 0 to 2, gravity 4, and the
-// horizontal global directions 3 (X) and 5 (Y); any other code is gravity in local terms.
-std::pair<const wchar_t*, const wchar_t*> Direction(int code) {
-  switch (code) {
+// A column's local axes run the other way round from the analysis model's, so a load along one of
+// them changes sign; a load in a global direction (gravity, X, Y) is the same for every member.
+bool AlongLocalAxis(int code) { return code >= 0 && code <= 2; }
+
+constexpr int kUserCaseCodesFrom = 10000;
+
+// The index of a case's pattern in the model's frame-load patterns, the pattern added on first use;
+// none for a case without a pattern. The patterns of the fixed codes are looked up once; a user
+// case's is asked of the host each time, as for every other load.
+std::optional<std::uint32_t> FrameLoadPattern(SapModel& model, int caseCode) {
+  const bool fixed = caseCode < kUserCaseCodesFrom;
+  if (fixed)
+    if (auto known = model.frameLoadPatternOfCase.find(caseCode); known != model.frameLoadPatternOfCase.end())
+      return known->second;
+  std::optional<std::uint32_t> index;
+  if (const std::optional<std::wstring> name = LoadPatternName(caseCode)) {
+    auto& names = model.frameLoadPatterns;
+    const auto found = std::find(names.begin(), names.end(), *name);
+    index = static_cast<std::uint32_t>(found - names.begin());
+    if (found == names.end()) names.push_back(*name);
+  }
+  if (fixed) model.frameLoadPatternOfCase.emplace(caseCode, index);
+  return index;
+}
+
+}  // namespace
+
+std::pair<const wchar_t*, const wchar_t*> SapFrameLoadAxes(int direction) {
+  switch (direction) {
     case 0: return {L"Local", L"1"};
     case 1: return {L"Local", L"2"};
     case 2: return {L"Local", L"3"};
@@ -36,26 +61,18 @@ std::pair<const wchar_t*, const wchar_t*> Direction(int code) {
   }
 }
 
-// A column's local axes run the other way round from the analysis model's, so a load along one of
-// them changes sign; a load in a global direction (gravity, X, Y) is the same for every member.
-bool AlongLocalAxis(int code) { return code >= 0 && code <= 2; }
-
-}  // namespace
-
 int AddFrameLoads(SapModel& model, int frame, float length, const std::vector<ExportMemberLoad>& loads, int memberKind) {
   if (!(length > 0)) return frame;
   for (const ExportMemberLoad& load : loads) {
     if (!Exported(load, model.settings)) continue;
-    const std::optional<std::wstring> pattern = LoadPatternName(load.caseCode);
+    const std::optional<std::uint32_t> pattern = FrameLoadPattern(model, load.caseCode);
     if (!pattern) continue;
-    const auto [coordSys, direction] = Direction(load.direction);
     const bool moment = load.distribution % 2 != 0;
     SapFrameLoad record;
     record.frame = frame;
     record.pattern = *pattern;
-    record.loadType = moment ? L"Moment" : L"Force";
-    record.coordSys = coordSys;
-    record.direction = direction;
+    record.direction = static_cast<std::int8_t>(load.direction >= 0 && load.direction <= 5 ? load.direction : -1);
+    record.moment = moment;
     const int count = std::min(load.pointCount, static_cast<int>(load.points.size()));
     std::array<float, 4> values{};
     for (int i = 0; i < count; ++i) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 
 namespace kvq::sap2000 {
 
@@ -99,13 +101,21 @@ std::optional<int> AddFrameFromBar(const ExportModel& exportModel, SapModel& mod
 
 int AssignFrameProperties(const ExportModel& exportModel, SapModel& model, const ExportBar& parent, const SapFrame& frame,
                           int memberKind) {
-  std::vector<std::wstring> materials;
+  // The materials of an export material and usage are made by its first frame; the later ones take
+  // their names as that one got them.
+  static const std::vector<std::wstring> kNoMaterials;
+  const std::vector<std::wstring>* materials = &kNoMaterials;
   if (const ExportMaterial* material =
-          kvq::exporter::FindExportRecord(exportModel.materials, parent.materialId, L"materials"))
-    materials = AddMaterials(exportModel, model, *material, parent.generated != 0 ? 3 : 0);
+          kvq::exporter::FindExportRecord(exportModel.materials, parent.materialId, L"materials")) {
+    const int usage = parent.generated != 0 ? 3 : 0;
+    auto names = model.frameMaterialNames.find({parent.materialId, usage});
+    if (names == model.frameMaterialNames.end())
+      names = model.frameMaterialNames.emplace(std::pair{parent.materialId, usage}, AddMaterials(exportModel, model, *material, usage)).first;
+    materials = &names->second;
+  }
   if (const ExportSection* section =
           kvq::exporter::FindExportRecord(exportModel.sections, parent.sectionId, L"sections")) {
-    std::wstring name = AddFrameSection(model, *section, memberKind, materials);
+    std::wstring name = AddFrameSection(model, *section, memberKind, *materials);
     if (model.settings.eurocode != 0)
       name = AddRebarVariantSections(exportModel, model, name, parent.floor, parent.barKind);
     AddConcreteRebarRow(exportModel, model, memberKind, name, parent.floor);
@@ -147,40 +157,57 @@ void AddFrameInsertionPoint(SapModel& model, const ExportSection& section, float
     model.frameInsertionPoints.try_emplace(frame, joints);
 }
 
-void AddBeamFrames(ExportModel& exportModel, SapModel& model) {
-  for (const auto& [id, segment] : exportModel.beamSegments) {
-    if (segment.length < kShortestFrame) continue;
+namespace {
+
+// Makes the frames of a table's records in order; with the members freed, each record goes once its
+// frames are made.
+template <class Record, class Make>
+void TakeEach(std::map<int, Record>& table, ExportMembers members, Make make) {
+  for (auto at = table.begin(); at != table.end();) {
+    make(at->second);
+    at = members == ExportMembers::kFreed ? table.erase(at) : std::next(at);
+  }
+}
+
+}  // namespace
+
+void AddBeamFrames(ExportModel& exportModel, SapModel& model, ExportMembers members) {
+  TakeEach(exportModel.beamSegments, members, [&](const ExportSegment& segment) {
+    if (segment.length < kShortestFrame) return;
     const ExportBar* parent = kvq::exporter::FindExportRecord(exportModel.beams, segment.parentId, L"beams");
-    if (!parent) continue;
+    if (!parent) return;
     if (!parent->wallBeamPanels.empty() && model.settings.couplingBeamsAsShells != 0) {
       // The coupling beam is meshed as shells by the wall step.
       const kvq::exporter::ExportArea& panel = parent->wallBeamPanels.front();
       exportModel.walls.try_emplace(panel.id, panel);
-      continue;
+      return;
     }
     AddFrameFromSegment(exportModel, model, *parent, segment, kBeamMember);
-  }
+  });
+  if (members == ExportMembers::kFreed) exportModel.beams.clear();
 }
 
-void AddColumnFrames(const ExportModel& exportModel, SapModel& model) {
-  for (const auto& [id, segment] : exportModel.columnSegments) {
-    if (segment.length < kShortestFrame) continue;
+void AddColumnFrames(ExportModel& exportModel, SapModel& model, ExportMembers members) {
+  TakeEach(exportModel.columnSegments, members, [&](const ExportSegment& segment) {
+    if (segment.length < kShortestFrame) return;
     const ExportBar* parent = kvq::exporter::FindExportRecord(exportModel.columns, segment.parentId, L"columns");
-    if (!parent || !AddFrameFromSegment(exportModel, model, *parent, segment, kColumnMember)) continue;
+    if (!parent || !AddFrameFromSegment(exportModel, model, *parent, segment, kColumnMember)) return;
     AddToFloorGroups(model, segment.id, false, parent->floor);
-  }
+  });
+  if (members == ExportMembers::kFreed) exportModel.columns.clear();
 }
 
-void AddBraceFrames(const ExportModel& exportModel, SapModel& model) {
-  for (const auto& [id, brace] : exportModel.braces) {
-    if (brace.length < kShortestFrame) continue;
+void AddBraceFrames(ExportModel& exportModel, SapModel& model, ExportMembers members) {
+  TakeEach(exportModel.braces, members, [&](const ExportBar& brace) {
+    if (brace.length < kShortestFrame) return;
     if (brace.hasLink == 1 && brace.linkKind != 0) {
       AddNonlinearLink(exportModel, model, {brace.linkKind, brace.linkProps, brace.linkNodeI, brace.linkNodeJ});
-      continue;
+      return;
     }
-    if (!AddFrameFromBar(exportModel, model, brace, kBraceMember)) continue;
+    if (!AddFrameFromBar(exportModel, model, brace, kBraceMember)) return;
     AddToFloorGroups(model, brace.id, false, brace.floor);
-  }
+  });
+  if (members == ExportMembers::kFreed) exportModel.braceSegments.clear();
 }
 
 }  // namespace kvq::sap2000

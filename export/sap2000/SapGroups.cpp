@@ -18,18 +18,15 @@ void AddToStageGroup(SapModel& model, int stage, int label, int objectKind) {
   if (model.settings.constructionSequence == 0 || objectKind < 0 || objectKind > 2) return;
   if (objectKind == kJointObject && !model.stagedObjects.insert(label).second) return;
   SapGroup& group = model.stageGroups.try_emplace(stage, SapGroup{stage, {}}).first->second;
-  group.members.push_back({L"CSTSTAGE" + GroupNumber(stage), kTypes[objectKind], label});
+  group.members.push_back({kTypes[objectKind], label});
 }
 
 void AddToFloorGroups(SapModel& model, int label, bool isArea, int floor) {
   if (model.settings.grouping == 0) return;
-  const std::wstring number = GroupNumber(floor);
-  const std::wstring type = isArea ? L"Area" : L"Frame";
+  const std::wstring_view type = isArea ? L"Area" : L"Frame";
   std::map<int, SapGroup>& groups = isArea ? model.areaFloorGroups : model.barFloorGroups;
-  groups.try_emplace(floor, SapGroup{floor, {}})
-      .first->second.members.push_back({(isArea ? L"AREAFLR" : L"BARFLR") + number, type, label});
-  model.elementFloorGroups.try_emplace(floor, SapGroup{floor, {}})
-      .first->second.members.push_back({L"ELEMENTFLR" + number, type, label});
+  groups.try_emplace(floor, SapGroup{floor, {}}).first->second.members.push_back({type, label});
+  model.elementFloorGroups.try_emplace(floor, SapGroup{floor, {}}).first->second.members.push_back({type, label});
 }
 
 namespace {

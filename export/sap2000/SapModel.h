@@ -8,12 +8,14 @@
 #include "export/sap2000/SapSettings.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvq::sap2000 {
@@ -108,20 +110,28 @@ struct SapConcreteRebar {
 // "Yes" or "No" in the order PI, M2I, M3I, PJ, M2J, M3J.
 using SapFrameRelease = std::array<std::wstring, 6>;
 
-// The load type, coordinate system and direction are views of string literals (never of a string
-// that goes away): a tall building has hundreds of thousands of frame loads, and their own copies of
-// these words were a good part of the model.
+// A frame load is kept small (a tall building has hundreds of thousands): its pattern is an index in
+// the model's frame-load patterns, its coordinate system and direction come from the member load's
+// direction code (SapFrameLoadAxes), its type from whether it is a moment.
 struct SapFrameLoad {
   int frame = 0;
-  std::wstring pattern;
-  std::wstring_view loadType, coordSys, direction;
+  std::uint32_t pattern = 0;  // index in SapModel::frameLoadPatterns
+  std::int8_t direction = -1;  // the direction code 0 to 5; -1 for any other
+  bool moment = false;
   float relDistA = 0, relDistB = 0, valueA = 0, valueB = 0;
   friend bool operator==(const SapFrameLoad&, const SapFrameLoad&) = default;
 };
 
+// The coordinate system and direction of a frame load's direction code: the local axes 0 to 2,
+// gravity 4 and the horizontal global directions 3 (X) and 5 (Y); any other code is gravity in
+// local terms.
+std::pair<const wchar_t*, const wchar_t*> SapFrameLoadAxes(int direction);
+// "Moment" or "Force".
+inline const wchar_t* SapFrameLoadType(const SapFrameLoad& load) { return load.moment ? L"Moment" : L"Force"; }
+
+// A member of a group; the group's name is its map's prefix and its key (GroupNumber).
 struct SapGroupMember {
-  std::wstring groupName;
-  std::wstring objectType;  // "Frame", "Area" or "Joint"
+  std::wstring_view objectType;  // "Frame", "Area" or "Joint", a string literal
   int label = 0;
   friend bool operator==(const SapGroupMember&, const SapGroupMember&) = default;
 };
@@ -219,6 +229,8 @@ struct SapModel {
   std::set<int> stagedObjects;
 
   std::map<int, std::wstring> sectionNames;
+  // The material names of each export material and usage its frames took (AddMaterials).
+  std::map<std::pair<int, int>, std::vector<std::wstring>> frameMaterialNames;
   std::map<std::wstring, std::wstring> rebarVariantSections;
   std::map<std::wstring, std::wstring> haunchSections;
   std::map<std::wstring, SapMaterial> materials;
@@ -249,6 +261,9 @@ struct SapModel {
   // Deques: a tall building has millions of frame loads, and a vector growing to hold them would
   // for a moment hold them twice, with room for as many again.
   std::deque<SapFrameLoad> framePointLoads, frameDistributedLoads;
+  // The load patterns the frame loads name, each once, and the pattern of each fixed case code met.
+  std::vector<std::wstring> frameLoadPatterns;
+  std::map<int, std::optional<std::uint32_t>> frameLoadPatternOfCase;
   std::map<int, std::vector<float>> jointTemperatures;
   std::map<int, std::vector<float>> frameTemperatures;
   std::array<float, 4> planExtent{};  // greatest X, greatest Y, least X, least Y
@@ -276,6 +291,11 @@ struct SapModel {
   std::vector<SapFrameHinge> frameHinges;
   int hingeCounter = 1;
 };
+
+// What the frame steps do with the export model's members (bars and their segments) once their
+// frames are made: keep them, or free them when the export model is the conversion's own and read
+// by no one after it (a tall building's members are most of it, and the frames take their place).
+enum class ExportMembers { kKept, kFreed };
 
 // The next number of a floor's series: floor × 1,000,000 + the counter after incrementing it.
 // A floor outside the counter table (0 to 299) is reported and gets none.

@@ -16,16 +16,16 @@ constexpr wchar_t kExtension[] = L".s2k";
 
 std::wstring Text(UINT id) { return LoadResString(id).GetString(); }
 
-void BuildSapModel(ExportModel& exportModel, SapModel& model, const SapProgress& progress) {
+void BuildSapModel(ExportModel& exportModel, SapModel& model, const SapProgress& progress, ExportMembers members) {
   PrepareSapModel(exportModel, model);
   progress(15, Text(kStrSapProgressJoints));
   BuildJointData(exportModel, model);
   progress(20, Text(kStrSapProgressBeams));
-  AddBeamFrames(exportModel, model);
+  AddBeamFrames(exportModel, model, members);
   progress(25, Text(kStrSapProgressColumns));
-  AddColumnFrames(exportModel, model);
+  AddColumnFrames(exportModel, model, members);
   progress(35, Text(kStrSapProgressBraces));
-  AddBraceFrames(exportModel, model);
+  AddBraceFrames(exportModel, model, members);
   progress(45, Text(kStrSapProgressWalls));
   BuildWallAreas(exportModel, model);
   progress(55, Text(kStrSapProgressSlabs));
@@ -54,17 +54,19 @@ SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSetting
   context.outputFolder = output;
   if (!CreateExportContext(context)) return {};
   ExtractExportModel(context, settings.elastoPlastic);
-  SapRunResult result = ConvertExportModel(context, settings, progress);
+  // The export model is this run's own: its members go as their frames are made.
+  SapRunResult result = ConvertExportModel(context, settings, progress, ExportMembers::kFreed);
   ReleaseExportContext(context);
   return result;
 }
 
-SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings& settings, const SapProgress& progress) {
+SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings& settings, const SapProgress& progress,
+                                ExportMembers members) {
   SapRunResult result;
   context.model->parameters.seismicMode = settings.seismicCalculation;
   result.model = std::make_unique<SapModel>();
   result.model->settings = settings;
-  BuildSapModel(*context.model, *result.model, progress);
+  BuildSapModel(*context.model, *result.model, progress, members);
   if (!CheckSapModel(*result.model)) {
     progress(0, L"");
     result.status = SapRunStatus::kRefused;

@@ -36,8 +36,10 @@ struct SapRunResult {
 // of the project folder).
 SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSettings& settings,
                           const SapProgress& progress, const std::filesystem::path& output = {});
-// Builds the SAP2000 model of the context's export model, checks it and writes its file.
-SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings& settings, const SapProgress& progress);
+// Builds the SAP2000 model of the context's export model, checks it and writes its file. With the
+// members freed, the export model's bars and segments are gone afterwards (ExportMembers).
+SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings& settings, const SapProgress& progress,
+                                ExportMembers members = ExportMembers::kKept);
 
 // The .s2k file of a model type: the SAP2000 path of the export (ending in ".s2k") with the suffix
 // "-JB", "-ZJ" or "-QG" of model type 0, 1 or 2 before the extension.

@@ -60,9 +60,9 @@ bool CheckSapModel(const SapModel& model);
 
 // ---- Frames, frame loads and groups
 
-void AddBeamFrames(ExportModel& exportModel, SapModel& model);
-void AddColumnFrames(const ExportModel& exportModel, SapModel& model);
-void AddBraceFrames(const ExportModel& exportModel, SapModel& model);
+void AddBeamFrames(ExportModel& exportModel, SapModel& model, ExportMembers members = ExportMembers::kKept);
+void AddColumnFrames(ExportModel& exportModel, SapModel& model, ExportMembers members = ExportMembers::kKept);
+void AddBraceFrames(ExportModel& exportModel, SapModel& model, ExportMembers members = ExportMembers::kKept);
 
 // ---- Materials and frame sections
 

@@ -22,7 +22,6 @@ constexpr double kSamePoint = 1.0;
 constexpr double kNoSpring = 0.01;
 constexpr double kRotationalSpringScale = 1000000.0;
 constexpr int kSpringCount = 6;
-constexpr int kLeftOutLoadType = 2;
 constexpr double kPiOfPrincipalAngle = 3.1415926;
 
 // Shape codes that set the beta angle.
@@ -82,8 +81,7 @@ int AddJoint(const ExportModel& source, StaadModel& model, int nodeId) {
   joint.master = node->master;
   joint.restraints = node->restraints;
   joint.linkedNode = node->linkedNode;
-  for (const ExportNodalLoad& load : node->loads)
-    if (load.loadType != kLeftOutLoadType) joint.loads.push_back(load);
+  joint.loads = node->loads;
   for (std::size_t k = 0; k < node->forcedDisplacements.size(); ++k)
     joint.displacements.push_back(k < 3 ? node->forcedDisplacements[k] / 1000.0 : node->forcedDisplacements[k]);
   if (node->springs.size() == kSpringCount) {
@@ -134,9 +132,7 @@ int AddMember(const ExportModel& source, StaadModel& model, const ExportBar& bar
   member.section = bar.sectionId;
   member.material = bar.materialId;
   member.kind = bar.barKind;
-  if (bar.barKind != 2)
-    for (const ExportMemberLoad& load : bar.memberLoads)
-      if (load.loadType != kLeftOutLoadType) member.loads.push_back(load);
+  if (bar.barKind != 2) member.loads = bar.memberLoads;
   for (std::size_t k = 0; k < 3; ++k) {
     member.startOffset[k] = static_cast<float>(bar.endOffsets[k]) / kMmToM;
     member.endOffset[k] = static_cast<float>(bar.endOffsets[k + 3]) / kMmToM;

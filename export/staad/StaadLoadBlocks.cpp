@@ -1,31 +1,26 @@
 // The load blocks of the STAAD command file: the primary load cases, the two automatic response
 // spectrum cases with their masses given as horizontal loads, and the analysis commands.
 #include "export/staad/StaadWriter.h"
+
+#include "export/staad/StaadLoads.h"
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace kvq::staad {
 
 namespace {
 
-using namespace std::string_view_literals;
+constexpr std::int8_t kGravity = 4;  // STAAD's GY
 
-constexpr std::wstring_view kSinking = L"SINKING SUPPORT";
-constexpr std::wstring_view kJointLoad = L"JOINT LOAD";
-constexpr std::wstring_view kMemberLoad = L"MEMBER LOAD";
-constexpr std::wstring_view kSelfWeight = L"SW LOAD";
-
-bool HasLoadOfCase(const StaadModel& model, std::wstring_view caseName) {
-  return std::any_of(model.loads.begin(), model.loads.end(), [caseName](const StaadLoad& l) { return l.caseName == caseName; });
-}
-
-// Whether some load of a case and kind gives a line of its own.
-bool HasLine(const StaadModel& model, std::wstring_view caseName, std::wstring_view kind, LoadLineForm form) {
-  return std::any_of(model.loads.begin(), model.loads.end(), [&](const StaadLoad& l) {
-    return l.caseName == caseName && l.kind == kind && !FormatStaadLoadLine(l, form).empty();
-  });
+// A member load of a curved member is made uniform over its arc in the load cases (reported when it
+// cannot be, once, there); the spectrum's mass loads take it as the load cases wrote it.
+void MakeCurvedLoadUniform(StaadLoad& load, const StaadModel& model, bool report) {
+  if (load.convertToUniform != 0 && (load.type == StaadLoadType::kTrap || load.type == StaadLoadType::kCon))
+    ConvertToUniformLoad(load, model, report);
 }
 
 void WriteCurve(const StaadModel& model, ExportTextFile& file) {
@@ -43,33 +38,68 @@ void WriteCurve(const StaadModel& model, ExportTextFile& file) {
   file.Write(L"\n");
 }
 
-std::wstring ValueList(const std::vector<float>& values) {
+void AppendValueList(std::wstring& text, std::span<const float> values) {
+  for (float value : values) {
+    AppendStaadFixed(text, double{value});
+    text += L' ';
+  }
+}
+
+std::wstring ValueList(std::span<const float> values) {
   std::wstring text;
-  for (float value : values) text += StaadText(L"%f ", double{value});
+  AppendValueList(text, values);
   return text;
 }
 
-// The horizontal mass loads of one case: its joint loads' FY and its gravity member loads, both
-// made positive and scaled, along X and Z.
-void WriteMassLoads(const StaadModel& model, std::wstring_view caseName, float factor, ExportTextFile& file) {
-  if (HasLine(model, caseName, kJointLoad, LoadLineForm::kJoint)) {
-    file.Write(L"JOINT LOAD\n");
-    for (const StaadLoad& load : model.loads) {
-      if (load.caseName != caseName || load.kind != kJointLoad) continue;
+// The horizontal mass loads of one case: its joint loads' FY and its gravity member loads (a
+// trapezoid as its mean), both made positive and scaled, along X and Z.
+void WriteMassLoads(StaadWriter& writer, const StaadModel& model, StaadCase loadCase, float factor, ExportTextFile& file) {
+  std::wstring& line = writer.line;
+  bool jointBlock = false, memberBlock = false;
+  // The joint records come first: the member block starts with the first other record, or at the end.
+  const auto startMemberBlock = [&memberBlock, &file] {
+    if (!memberBlock) file.Write(L"MEMBER LOAD\n");
+    memberBlock = true;
+  };
+  ForEachLoadOfCase(model, loadCase, [&](StaadLoad& load) {
+    if (load.kind == StaadLoadKind::kJoint) {
+      if (!jointBlock) file.Write(L"JOINT LOAD\n");
+      jointBlock = true;
       const double fy = load.values.size() > 1 ? std::fabs(double{load.values[1]} * factor) : 0.0;
-      file.Write(StaadWrapLine(StaadText(L"%d FX %f\n", load.joint, fy)));
-      file.Write(StaadWrapLine(StaadText(L"%d FZ %f\n", load.joint, fy)));
+      for (const wchar_t* direction : {L" FX ", L" FZ "}) {  // "%d FX %f\n", wrapped
+        writer.scratch.clear();
+        AppendStaadWhole(writer.scratch, load.joint);
+        writer.scratch += direction;
+        AppendStaadFixed(writer.scratch, fy);
+        writer.scratch += L'\n';
+        line.clear();
+        AppendStaadWrapped(line, writer.scratch);
+        file.Write(line);
+      }
+      return true;
     }
-  }
-  file.Write(L"MEMBER LOAD\n");
-  for (const StaadLoad& load : model.loads) {
-    if (load.caseName != caseName || load.direction != L"GY"sv || load.member == 0 || load.values.empty()) continue;
-    std::vector<float> values = load.values;
+    startMemberBlock();
+    MakeCurvedLoadUniform(load, model, false);
+    if (load.type == StaadLoadType::kTrap) ConvertToUniformLoad(load, model);
+    if (load.direction != kGravity || load.member == 0 || load.values.empty()) return true;
+    StaadLoadValues values = load.values;
     values[0] = std::fabs(values[0]) * factor;
-    const std::wstring text = ValueList(values);
-    file.Print(L"%d %s GX %s\n", load.member, load.type.data(), text.c_str());
-    file.Print(L"%d %s GZ %s\n", load.member, load.type.data(), text.c_str());
-  }
+    writer.scratch.clear();
+    AppendValueList(writer.scratch, {values.begin(), values.size()});
+    const wchar_t* type = StaadLoadTypeName(load.type);
+    for (const wchar_t* direction : {L" GX ", L" GZ "}) {  // "%d %s GX %s\n"
+      line.clear();
+      AppendStaadWhole(line, load.member);
+      line += L' ';
+      line += type;
+      line += direction;
+      line += writer.scratch;
+      line += L'\n';
+      file.Write(line);
+    }
+    return true;
+  });
+  startMemberBlock();
 }
 
 void WriteSpectrumComments(const StaadSpectrum& s, ExportTextFile& file) {
@@ -117,67 +147,70 @@ void WriteStaadSupportDisplacements(StaadWriter&, StaadModel& model, ExportTextF
 }
 
 void WriteStaadLoadCases(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
-  if (model.loads.empty()) return;
-  for (StaadLoad& load : model.loads)
-    if (load.convertToUniform != 0 && (load.type == L"TRAP"sv || load.type == L"CON"sv)) ConvertToUniformLoad(load, model);
+  const std::vector<StaadCase> cases = StaadLoadCases(model);
+  if (cases.empty()) return;
   // No file asks for 0 modes: an unset count leaves the line out, and the engineer is told.
   if (model.analysis.modeCount >= 1)
     file.Print(L"CUT OFF MODE SHAPE %d\n", model.analysis.modeCount);
   else
     kvq::services::ReportProblem(kStrStaadModeCountUnset, model.analysis.modeCount);
-  std::vector<std::wstring_view> cases;
-  for (const StaadLoad& load : model.loads)
-    if (std::find(cases.begin(), cases.end(), load.caseName) == cases.end()) cases.push_back(load.caseName);
   writer.loadCaseCount = static_cast<unsigned int>(cases.size());
+  std::wstring& line = writer.line;
   for (std::size_t n = 0; n < cases.size(); ++n) {
-    const std::wstring_view name = cases[n];
-    const bool sinking = name == kSinking;
+    const StaadCase loadCase = cases[n];
+    const wchar_t* name = StaadCaseName(loadCase);
+    const bool sinking = loadCase == StaadCase::kSinking;
     if (sinking) {
-      file.Print(L"LOAD %d %s\n", static_cast<int>(n + 1), name.data());
+      file.Print(L"LOAD %d %s\n", static_cast<int>(n + 1), name);
       WriteStaadSupportDisplacements(writer, model, file);
     } else {
-      file.Print(L"LOAD %d LOADTYPE %s TITLE %sLOAD\n", static_cast<int>(n + 1), name.data(), name.data());
+      file.Print(L"LOAD %d LOADTYPE %s TITLE %sLOAD\n", static_cast<int>(n + 1), name, name);
     }
-    if (HasLine(model, name, kJointLoad, LoadLineForm::kJoint)) {
-      file.Write(L"JOINT LOAD\n");
-      for (const StaadLoad& load : model.loads)
-        if (load.caseName == name && load.kind == kJointLoad) file.Write(FormatStaadLoadLine(load, LoadLineForm::kJoint));
-    }
-    if (HasLine(model, name, kMemberLoad, LoadLineForm::kBar)) {
-      file.Write(L"MEMBER LOAD\n");
-      for (const StaadLoad& load : model.loads)
-        if (load.caseName == name && load.kind == kMemberLoad && load.member != 0)
-          file.Write(FormatStaadLoadLine(load, LoadLineForm::kBar));
-    }
-    for (const StaadLoad& load : model.loads)
-      if (load.caseName == name && load.kind == kSelfWeight) file.Write(L"SELFWEIGHT Y -1\n");
+    // The records come joint loads first, then member loads, then the self weight: each block
+    // starts with its first record that has values.
+    bool jointBlock = false, memberBlock = false;
+    ForEachLoadOfCase(model, loadCase, [&](StaadLoad& load) {
+      if (load.kind == StaadLoadKind::kSelfWeight) {
+        file.Write(L"SELFWEIGHT Y -1\n");
+        return true;
+      }
+      const bool joint = load.kind == StaadLoadKind::kJoint;
+      if (!joint && load.kind != StaadLoadKind::kMember) return true;
+      if (!joint) MakeCurvedLoadUniform(load, model, true);
+      if (load.values.empty()) return true;
+      bool& block = joint ? jointBlock : memberBlock;
+      if (!block) file.Write(joint ? L"JOINT LOAD\n" : L"MEMBER LOAD\n");
+      block = true;
+      if (!joint && load.member == 0) return true;
+      line.clear();
+      AppendStaadLoadLine(line, writer.scratch, load, joint ? LoadLineForm::kJoint : LoadLineForm::kBar);
+      file.Write(line);
+      return true;
+    });
     if (sinking) file.Write(L"PERFORM ANALYSES\nCHANGE\n");
   }
 }
 
-void WriteStaadDeadMassLoads(StaadWriter&, StaadModel& model, ExportTextFile& file) {
-  WriteMassLoads(model, L"Dead", 1.0f, file);
+void WriteStaadDeadMassLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
+  WriteMassLoads(writer, model, StaadCase::kDead, 1.0f, file);
 }
 
-void WriteStaadLiveMassLoads(StaadWriter&, StaadModel& model, ExportTextFile& file) {
-  WriteMassLoads(model, L"Live", model.spectra.front().liveFactor, file);
+void WriteStaadLiveMassLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
+  WriteMassLoads(writer, model, StaadCase::kLive, model.spectra.front().liveFactor, file);
 }
 
 void WriteStaadSelfWeightMass(StaadWriter&, StaadModel& model, ExportTextFile& file) {
-  for (const StaadLoad& load : model.loads)
-    if (load.caseName == L"Dead"sv && !load.memberList.empty()) file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
+  if (model.selfWeight) file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
 }
 
 void WriteStaadSpectrumLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
   if (model.spectra.empty()) return;
   const StaadSpectrum& s = model.spectra.front();
   const int n = static_cast<int>(writer.loadCaseCount);
-  for (StaadLoad& load : model.loads)
-    if (load.type == L"TRAP"sv) ConvertToUniformLoad(load, model);
   file.Print(L"LOAD %d EX AUTO RESPONSE SPECTRUM\n", n + 1);
   WriteSpectrumComments(s, file);
   WriteCurveComments(model.analysis, file);
-  const bool live = HasLoadOfCase(model, L"Live");
+  const bool live = HasLoadOfCase(model, StaadCase::kLive);
   file.Write(L"*{ 得到等效重力时的基本工况号及其系数\n");
   if (live)
     file.Print(L"*{ LOADNO FACTOR : 1 1.0000 2 %f\n", double{s.liveFactor});

@@ -1,6 +1,7 @@
 // The STAAD model's load records: joint loads turned into STAAD's axes in kN and kN·m, member and
 // wall-panel loads as STAAD member-load types with positions in metres (a panel's on the member
-// along its top edge), and the self weight. The Dead records come before the Live ones.
+// along its top edge), and the self weight. They are made from the model each time a block reads
+// them, never held: a tall building has millions.
 #include "export/staad/StaadLoads.h"
 #include "export/common/OwnSlabNodalLoads.h"
 
@@ -14,8 +15,6 @@
 namespace kvq::staad {
 
 namespace {
-
-using namespace std::string_view_literals;
 
 constexpr int kDeadCase = 0;
 constexpr int kLiveCase = 1;
@@ -33,60 +32,68 @@ struct LoadShape {
   int memberKind = kBeam;
 };
 
-void Append(std::deque<StaadLoad>& loads, StaadLoad record, const wchar_t* type, std::vector<float> values) {
-  record.type = type;
-  record.values = std::move(values);
-  loads.push_back(std::move(record));
-}
+constexpr std::int8_t kLocalX = 0;
+constexpr std::int8_t kLocalZ = 2;
+constexpr std::int8_t kGlobalX = 3;
+
+// The records of one member or wall-panel load: at most three.
+struct RecordBatch {
+  std::array<StaadLoad, 3> records{};
+  std::size_t count = 0;
+  void Add(StaadLoad record, StaadLoadType type, StaadLoadValues values) {
+    record.type = type;
+    record.values = values;
+    if (count < records.size()) records[count++] = record;
+  }
+};
 
 // The records of one member or wall-panel load, by its point count and distribution.
-void AppendMemberLoadRecords(const ExportMemberLoad& load, const StaadLoad& record, const LoadShape& shape,
-                             std::deque<StaadLoad>& loads) {
+void MemberLoadRecords(const ExportMemberLoad& load, const StaadLoad& record, const LoadShape& shape, RecordBatch& out) {
   const auto w = [&load](int k) { return load.points[static_cast<std::size_t>(k) - 1].value; };
   const auto d = [&load](int k) { return load.points[static_cast<std::size_t>(k) - 1].position / kMm; };
-  const bool alongZ = record.direction == L"Z"sv;
+  const bool alongZ = record.direction == kLocalZ;
   const auto signZ = [alongZ](float value) { return alongZ ? -value : value; };
   switch (load.pointCount) {
     case 1:
       if (load.distribution == kPointForce) {
-        std::vector<float> values{signZ(w(1)), d(1)};
+        StaadLoadValues values{signZ(w(1)), d(1)};
         if (shape.wall) values.push_back(0);
-        Append(loads, record, L"CON", values);
+        out.Add(record, StaadLoadType::kCon, values);
       } else if (load.distribution == kPointMoment) {
-        Append(loads, record, L"CMOM", {w(1), d(1), 1.0f});
+        out.Add(record, StaadLoadType::kCmom, {w(1), d(1), 1.0f});
       }
       return;
     case 2:
       if (load.distribution == kSpreadForce) {
         if (std::fabs(w(2) - w(1)) > kSameValue) {
           const bool negate = !shape.wall && alongZ && shape.memberKind == kColumn;
-          Append(loads, record, L"TRAP",
+          out.Add(record, StaadLoadType::kTrap,
                  {negate ? -w(1) : w(1), negate ? -w(2) : w(2), d(1), d(2)});
         } else if (shape.wall || d(2) > d(1)) {
-          Append(loads, record, L"UNI", {signZ(w(1)), d(1), d(2), 0});
+          out.Add(record, StaadLoadType::kUni, {signZ(w(1)), d(1), d(2), 0});
         }
       } else if (load.distribution == kSpreadMoment) {
         StaadLoad turned = record;
         float w1 = w(1);
-        if (turned.direction == L"GX"sv && (shape.wall || shape.memberKind == kBeam)) {
-          turned.direction = L"X";
+        if (turned.direction == kGlobalX && (shape.wall || shape.memberKind == kBeam)) {
+          turned.direction = kLocalX;
           w1 = -w1;
         }
-        Append(loads, turned, L"UMOM", {w1, d(1), d(2), 1.0f, 0});
+        out.Add(turned, StaadLoadType::kUmom, {w1, d(1), d(2), 1.0f, 0});
       }
       return;
     case 3:
-      Append(loads, record, L"TRAP", {w(1), w(2), d(1), d(2)});
-      Append(loads, record, L"TRAP", {w(2), w(3), d(2), d(3)});
+      out.Add(record, StaadLoadType::kTrap, {w(1), w(2), d(1), d(2)});
+      out.Add(record, StaadLoadType::kTrap, {w(2), w(3), d(2), d(3)});
       return;
     case 4: {
-      Append(loads, record, L"TRAP", {w(1), w(2), d(1), d(2)});
+      out.Add(record, StaadLoadType::kTrap, {w(1), w(2), d(1), d(2)});
       const bool sloped = std::fabs(w(2) - w(3)) > kSameValue || (!shape.wall && d(2) <= d(1));
       if (sloped)
-        Append(loads, record, L"TRAP", {w(2), w(3), d(2), d(3)});
+        out.Add(record, StaadLoadType::kTrap, {w(2), w(3), d(2), d(3)});
       else
-        Append(loads, record, L"UNI", {w(2), d(2), d(3), 0});
-      Append(loads, record, L"TRAP", {w(3), w(4), d(3), d(4)});
+        out.Add(record, StaadLoadType::kUni, {w(2), d(2), d(3), 0});
+      out.Add(record, StaadLoadType::kTrap, {w(3), w(4), d(3), d(4)});
       return;
     }
     default:
@@ -94,75 +101,77 @@ void AppendMemberLoadRecords(const ExportMemberLoad& load, const StaadLoad& reco
   }
 }
 
-const wchar_t* CaseName(int caseCode) { return caseCode == kDeadCase ? L"Dead" : L"Live"; }
+StaadCase CaseOf(int caseCode) { return caseCode == kDeadCase ? StaadCase::kDead : StaadCase::kLive; }
 
-// The records of one member or wall-panel load of a case on a member. A load whose direction code
-// is outside 0 to 5 is reported and gives none.
-void AppendLoadOnMember(const ExportMemberLoad& load, int caseCode, int member, const LoadShape& shape,
-                        int convertToUniform, std::deque<StaadLoad>& loads) {
-  const wchar_t* direction = LoadDirectionName(load.direction);
-  if (direction == nullptr) {
-    kvq::services::ReportProblem(kStrStaadLoadDirectionSkipped, member, load.direction);
-    return;
-  }
+bool Taken(const ExportMemberLoad& load, int caseCode) {
+  return load.caseCode == caseCode && load.loadType != kLeftOutLoadType && LoadDirectionName(load.direction) != nullptr;
+}
+
+// Visits the records of one member or wall-panel load of a case on a member; false once the
+// visitor has asked to stop.
+bool VisitLoadOnMember(const ExportMemberLoad& load, int caseCode, int member, const LoadShape& shape, int convertToUniform,
+                       const StaadLoadVisitor& visit) {
   StaadLoad record;
-  record.caseName = CaseName(caseCode);
-  record.kind = L"MEMBER LOAD";
+  record.loadCase = CaseOf(caseCode);
+  record.kind = StaadLoadKind::kMember;
   record.member = member;
-  record.direction = direction;
-  record.convertToUniform = convertToUniform;
-  AppendMemberLoadRecords(load, record, shape, loads);
+  record.direction = static_cast<std::int8_t>(load.direction);
+  record.convertToUniform = static_cast<std::uint8_t>(convertToUniform);
+  RecordBatch batch;
+  MemberLoadRecords(load, record, shape, batch);
+  for (std::size_t k = 0; k < batch.count; ++k)
+    if (!visit(batch.records[k])) return false;
+  return true;
 }
 
-}  // namespace
-
-const wchar_t* LoadDirectionName(int code) {
-  static constexpr const wchar_t* kNames[] = {L"X", L"Y", L"Z", L"GX", L"GY", L"GZ"};
-  if (code < 0 || code > 5) return nullptr;
-  return kNames[code];
-}
-
-void AddJointLoads(StaadModel& model, int caseCode) {
+bool VisitJointLoads(const StaadModel& model, int caseCode, const StaadLoadVisitor& visit) {
   for (const StaadJoint& joint : model.joints)
     for (const ExportNodalLoad& load : joint.loads) {
-      if (load.caseCode != caseCode) continue;
+      if (load.caseCode != caseCode || load.loadType == kLeftOutLoadType) continue;
       StaadLoad record;
-      record.caseName = CaseName(caseCode);
-      record.kind = L"JOINT LOAD";
+      record.loadCase = CaseOf(caseCode);
+      record.kind = StaadLoadKind::kJoint;
       record.joint = joint.number;
       const auto& v = load.values;
       record.values = {v[1] / 1000.0f, v[2] / 1000.0f, v[0] / 1000.0f, v[4] / 1e6f, v[5] / 1e6f, v[3] / 1e6f};
-      model.loads.push_back(std::move(record));
+      if (!visit(record)) return false;
     }
+  for (StaadLoad record : model.slabJointLoads)
+    if (record.loadCase == CaseOf(caseCode) && !visit(record)) return false;
+  return true;
 }
 
-void AddWallLoads(StaadModel& model, int caseCode) {
+bool VisitWallLoads(const StaadModel& model, int caseCode, const StaadLoadVisitor& visit) {
   for (const StaadSurface& surface : model.surfaces)
-    for (const ExportMemberLoad& load : surface.loads) {
-      if (load.caseCode != caseCode || load.loadType == kLeftOutLoadType) continue;
-      AppendLoadOnMember(load, caseCode, surface.topMember, {true, kBeam}, 0, model.loads);
-    }
+    for (const ExportMemberLoad& load : surface.loads)
+      if (Taken(load, caseCode) && !VisitLoadOnMember(load, caseCode, surface.topMember, {true, kBeam}, 0, visit))
+        return false;
+  return true;
 }
 
-void AddMemberLoads(StaadModel& model, int caseCode) {
-  for (StaadMember& member : model.members) {
+// Positions beyond the member's length are clamped to it, in the record only.
+bool VisitMemberLoads(const StaadModel& model, int caseCode, const StaadLoadVisitor& visit) {
+  for (const StaadMember& member : model.members) {
+    if (member.loads.empty()) continue;
     const float length = static_cast<float>(MemberSpan(model, member) * 1000.0);
-    for (ExportMemberLoad& load : member.loads) {
-      if (load.caseCode != caseCode || load.loadType == kLeftOutLoadType) continue;
+    for (const ExportMemberLoad& exported : member.loads) {
+      if (!Taken(exported, caseCode)) continue;
+      ExportMemberLoad load = exported;
       for (auto& point : load.points) point.position = std::min(point.position, length);
-      AppendLoadOnMember(load, caseCode, member.number, {false, member.kind}, member.radius > 1e-5f ? 1 : 0, model.loads);
+      if (!VisitLoadOnMember(load, caseCode, member.number, {false, member.kind}, member.radius > 1e-5f ? 1 : 0, visit))
+        return false;
     }
   }
+  return true;
 }
 
-void AddSelfWeightLoad(StaadModel& model) {
-  StaadLoad record;
-  record.caseName = L"Dead";
-  record.kind = L"SW LOAD";
-  record.member = -1;
-  for (const StaadMember& member : model.members) record.memberList += std::to_wstring(member.number) + L" ";
-  record.memberList += L"\n";
-  model.loads.push_back(std::move(record));
+// A member or wall-panel load whose direction code is outside 0 to 5 gives no record; it is
+// reported once, by the loads step.
+template <class Loads>
+void ReportSkippedDirections(const Loads& loads, int caseCode, int member) {
+  for (const ExportMemberLoad& load : loads)
+    if (load.caseCode == caseCode && load.loadType != kLeftOutLoadType && LoadDirectionName(load.direction) == nullptr)
+      kvq::services::ReportProblem(kStrStaadLoadDirectionSkipped, member, load.direction);
 }
 
 // The loads of the slabs that carry their own (stair slabs), which no member is handed and no
@@ -176,26 +185,92 @@ void AddOwnSlabJointLoads(const ExportModel& exportModel, StaadModel& model, int
   for (const auto& [node, load] : shares.loads) {
     if (load.caseCode != caseCode) continue;
     StaadLoad record;
-    record.caseName = CaseName(caseCode);
-    record.kind = L"JOINT LOAD";
+    record.loadCase = CaseOf(caseCode);
+    record.kind = StaadLoadKind::kJoint;
     record.joint = jointOfNode.at(node);
     record.values = {0.0f, load.values[2] / 1000.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-    model.loads.push_back(std::move(record));
+    model.slabJointLoads.push_back(record);
   }
   if (caseCode == kDeadCase && (shares.leftOut[0] != 0 || shares.leftOut[1] != 0))
     kvq::services::ReportProblem(kStrExportOwnSlabLoadsLeftOut, shares.leftOut[0], shares.leftOut[1]);
 }
 
+}  // namespace
+
+const wchar_t* StaadCaseName(StaadCase loadCase) {
+  switch (loadCase) {
+    case StaadCase::kDead: return L"Dead";
+    case StaadCase::kLive: return L"Live";
+    case StaadCase::kSinking: return L"SINKING SUPPORT";
+  }
+  return L"";
+}
+
+const wchar_t* StaadLoadKindName(StaadLoadKind kind) {
+  switch (kind) {
+    case StaadLoadKind::kJoint: return L"JOINT LOAD";
+    case StaadLoadKind::kMember: return L"MEMBER LOAD";
+    case StaadLoadKind::kSelfWeight: return L"SW LOAD";
+    case StaadLoadKind::kNone: break;
+  }
+  return L"";
+}
+
+const wchar_t* StaadLoadTypeName(StaadLoadType type) {
+  switch (type) {
+    case StaadLoadType::kCon: return L"CON";
+    case StaadLoadType::kCmom: return L"CMOM";
+    case StaadLoadType::kUni: return L"UNI";
+    case StaadLoadType::kTrap: return L"TRAP";
+    case StaadLoadType::kUmom: return L"UMOM";
+    case StaadLoadType::kNone: break;
+  }
+  return L"";
+}
+
+const wchar_t* LoadDirectionName(int code) {
+  static constexpr const wchar_t* kNames[] = {L"X", L"Y", L"Z", L"GX", L"GY", L"GZ"};
+  if (code < 0 || code > 5) return nullptr;
+  return kNames[code];
+}
+
+bool ForEachLoadOfCase(const StaadModel& model, StaadCase loadCase, const StaadLoadVisitor& visit) {
+  if (loadCase == StaadCase::kSinking) {
+    StaadLoad settlement;
+    settlement.loadCase = StaadCase::kSinking;
+    return !model.settlement || visit(settlement);
+  }
+  const int caseCode = loadCase == StaadCase::kDead ? kDeadCase : kLiveCase;
+  if (!VisitJointLoads(model, caseCode, visit) || !VisitWallLoads(model, caseCode, visit) ||
+      !VisitMemberLoads(model, caseCode, visit))
+    return false;
+  if (loadCase != StaadCase::kDead || !model.selfWeight) return true;
+  StaadLoad selfWeight;
+  selfWeight.loadCase = StaadCase::kDead;
+  selfWeight.kind = StaadLoadKind::kSelfWeight;
+  selfWeight.member = -1;
+  return visit(selfWeight);
+}
+
+bool HasLoadOfCase(const StaadModel& model, StaadCase loadCase) {
+  return !ForEachLoadOfCase(model, loadCase, [](StaadLoad&) { return false; });
+}
+
+std::vector<StaadCase> StaadLoadCases(const StaadModel& model) {
+  std::vector<StaadCase> cases;
+  for (StaadCase loadCase : {StaadCase::kDead, StaadCase::kLive, StaadCase::kSinking})
+    if (HasLoadOfCase(model, loadCase)) cases.push_back(loadCase);
+  return cases;
+}
+
 void AddStaadLoads(const ExportModel& exportModel, StaadModel& model) {
-  AddJointLoads(model, kDeadCase);
-  AddOwnSlabJointLoads(exportModel, model, kDeadCase);
-  AddWallLoads(model, kDeadCase);
-  AddMemberLoads(model, kDeadCase);
-  AddSelfWeightLoad(model);
-  AddJointLoads(model, kLiveCase);
-  AddOwnSlabJointLoads(exportModel, model, kLiveCase);
-  AddWallLoads(model, kLiveCase);
-  AddMemberLoads(model, kLiveCase);
+  model.slabJointLoads.clear();
+  for (const int caseCode : {kDeadCase, kLiveCase}) {
+    AddOwnSlabJointLoads(exportModel, model, caseCode);
+    for (const StaadSurface& surface : model.surfaces) ReportSkippedDirections(surface.loads, caseCode, surface.topMember);
+    for (const StaadMember& member : model.members) ReportSkippedDirections(member.loads, caseCode, member.number);
+  }
+  model.selfWeight = true;
 }
 
 }  // namespace kvq::staad

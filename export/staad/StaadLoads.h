@@ -1,7 +1,8 @@
 #pragma once
-// The pieces of the STAAD loads step (AddStaadLoads runs them in order: the dead joint, wall-panel
-// and member loads, the self weight, then the live ones).
+// The STAAD load records of the loads step (AddStaadLoads), read case by case.
 #include "export/staad/StaadModel.h"
+
+#include <vector>
 
 namespace kvq::staad {
 
@@ -10,13 +11,14 @@ namespace kvq::staad {
 // so one table serves both. Null for any other code.
 const wchar_t* LoadDirectionName(int code);
 
-// The joint loads of a case (0 dead, 1 live) in STAAD's axes, kN and kN·m.
-void AddJointLoads(StaadModel& model, int caseCode);
-// The wall-panel loads of a case, on each panel's top member.
-void AddWallLoads(StaadModel& model, int caseCode);
-// The member loads of a case; their positions are clamped to the member's length, in the model.
-void AddMemberLoads(StaadModel& model, int caseCode);
-// The self-weight record over every member.
-void AddSelfWeightLoad(StaadModel& model);
+// Visits one case's load records in the file's order, made from the model: the joint loads (then
+// the stair slabs' joint loads), the wall-panel loads on each panel's top member, the member loads
+// and, for the dead case, the self weight; the SINKING SUPPORT case has one record without values
+// when a support is displaced. The visitor may change the record it is handed, and returns false to
+// stop; false when it did.
+bool ForEachLoadOfCase(const StaadModel& model, StaadCase loadCase, const StaadLoadVisitor& visit);
+// Whether a case has a record; the cases that have, dead, live, then SINKING SUPPORT.
+bool HasLoadOfCase(const StaadModel& model, StaadCase loadCase);
+std::vector<StaadCase> StaadLoadCases(const StaadModel& model);
 
 }  // namespace kvq::staad

@@ -7,14 +7,19 @@
 // Y axis is vertical: a point (x, y, z) of the export model (mm, z up) is the STAAD point
 // (y, z, x) / 1000. Member offsets, support displacements and springs stay in the export model's
 // axis order (x, y, z, then rotations about x, y, z); the writer puts them into STAAD order.
-// The load lists of joints, members and surfaces keep the export model's values; the loads step
-// converts them.
+// The load lists of joints and members are views of the export model's lists (which outlive the
+// STAAD model), those of surfaces copies; the loads step converts them into load records.
 #include "export/common/ExportModel.h"
 #include "export/common/NearPointIndex.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,7 +38,7 @@ struct StaadJoint {
   int supported = 0;
   int master = 0;  // > 0 the node's master node, < 0 a master
   std::array<int, 6> restraints{};  // the node's UX, UY, UZ, RX, RY, RZ: 1 restrained
-  std::vector<ExportNodalLoad> loads{};  // the node's loads but those of load type 2
+  std::span<const ExportNodalLoad> loads{};  // the node's loads; those of load type 2 are not read
   std::vector<double> displacements{};   // the node's forced displacements, translations in m
   std::vector<double> springs{};         // six stiffnesses (kN/m, kN·m/rad) or empty
   int linkedNode = 0;
@@ -49,7 +54,7 @@ struct StaadMember {
   float radius = 0;  // m; 0 for a straight member
   int section = 0;
   int material = 0;
-  std::vector<ExportMemberLoad> loads{};  // but those of load type 2; none for braces
+  std::span<const ExportMemberLoad> loads{};  // the bar's loads (not read: those of load type 2); none for braces
   int kind = 0;  // 0 beam, 1 column, 2 brace (kStaadColumn)
   std::array<float, 3> startOffset{}, endOffset{};  // m, export model's x, y, z
   float beta = 0;  // whole degrees
@@ -140,31 +145,73 @@ struct StaadUserTable {
   std::vector<double> values{};
 };
 
-// A load record's words are views of string literals (never of a string that goes away): a deck
-// holds hundreds of thousands of records, and a word's own copy in each was most of the model.
-struct StaadLoad {
-  std::wstring_view caseName{};  // "Dead", "Live" or "SINKING SUPPORT"
-  std::wstring_view kind{};      // "JOINT LOAD", "MEMBER LOAD" or "SW LOAD"
-  std::wstring_view type{};      // "CON", "CMOM", "UNI", "TRAP", "UMOM"
-  std::wstring_view direction{};
-  int member = 0;  // -1 on the self-weight record
-  int joint = 0;
-  std::wstring memberList{};  // the self-weight record's members
-  std::vector<float> values{};
-  int convertToUniform = 0;  // 1 on the loads of a curved member
+// The words of a load record are codes with names: a deck holds hundreds of thousands of records,
+// and a record is kept small, its values in place.
+enum class StaadCase : std::uint8_t { kDead, kLive, kSinking };
+enum class StaadLoadKind : std::uint8_t { kNone, kJoint, kMember, kSelfWeight };
+enum class StaadLoadType : std::uint8_t { kNone, kCon, kCmom, kUni, kTrap, kUmom };
+// "Dead", "Live", "SINKING SUPPORT"; "JOINT LOAD", "MEMBER LOAD", "SW LOAD" ("" for none); "CON",
+// "CMOM", "UNI", "TRAP", "UMOM" ("" for none).
+const wchar_t* StaadCaseName(StaadCase loadCase);
+const wchar_t* StaadLoadKindName(StaadLoadKind kind);
+const wchar_t* StaadLoadTypeName(StaadLoadType type);
+
+// Up to six values of a load record, held in place.
+class StaadLoadValues {
+ public:
+  static constexpr std::size_t kCapacity = 6;
+  StaadLoadValues() = default;
+  StaadLoadValues(std::initializer_list<float> values) {
+    for (float value : values) push_back(value);
+  }
+  // A value beyond the capacity is not kept (no record has more).
+  void push_back(float value) {
+    if (count_ < kCapacity) values_[count_++] = value;
+  }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  float& operator[](std::size_t k) { return values_[k]; }
+  float operator[](std::size_t k) const { return values_[k]; }
+  const float* begin() const { return values_.data(); }
+  const float* end() const { return values_.data() + count_; }
+  bool operator==(const StaadLoadValues& other) const {
+    return std::equal(begin(), end(), other.begin(), other.end());
+  }
+
+ private:
+  std::array<float, kCapacity> values_{};
+  std::uint8_t count_ = 0;
 };
+
+struct StaadLoad {
+  StaadCase loadCase = StaadCase::kDead;
+  StaadLoadKind kind = StaadLoadKind::kNone;
+  StaadLoadType type = StaadLoadType::kNone;
+  std::int8_t direction = -1;  // the direction code (LoadDirectionName), -1 for none
+  std::uint8_t convertToUniform = 0;  // 1 on the loads of a curved member
+  int member = 0;  // -1 on the self-weight record, which is over every member
+  int joint = 0;
+  StaadLoadValues values{};
+};
+
+// What reads load records one at a time: it may change the record it is handed, and returns false to
+// stop.
+using StaadLoadVisitor = std::function<bool(StaadLoad&)>;
 
 struct StaadModel {
   std::vector<StaadJoint> joints{};  // joint number n at index n - 1
-  std::vector<StaadMember> members{};
+  std::deque<StaadMember> members{};  // a deque: no second copy while it grows
   std::vector<StaadShell> shells{};
   std::vector<StaadSurface> surfaces{};
   std::vector<StaadMaterial> materials{};
   std::vector<StaadSection> sections{};
   std::vector<StaadUserTable> userTables{};
-  // A deque: a tall building has millions of load records, and a vector growing to hold them
-  // would for a moment hold them twice, with room for as many again.
-  std::deque<StaadLoad> loads{};
+  // The load records are made from the joints, surfaces and members whenever read (StaadLoads.h);
+  // the model keeps only what those lack: the stair slabs' joint loads, whether the self weight is
+  // on (the loads step ran) and whether a supported joint is displaced (the SINKING SUPPORT case).
+  std::vector<StaadLoad> slabJointLoads{};
+  bool selfWeight = false;
+  bool settlement = false;
   std::vector<StaadSupport> supports{};
   std::vector<StaadSpectrum> spectra{};
   std::vector<StaadMember> curvedMembers{};

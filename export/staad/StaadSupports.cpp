@@ -26,7 +26,6 @@ int SeismicIntensity(int code) {
 }  // namespace
 
 void AddSupports(StaadModel& model) {
-  bool sinking = false;
   for (const StaadJoint& joint : model.joints) {
     StaadSupport support;
     support.joint = joint.number;
@@ -35,12 +34,7 @@ void AddSupports(StaadModel& model) {
     if (joint.supported != 0) {
       support.kind = 0;
       model.supports.push_back(support);
-      if (!sinking && !joint.displacements.empty()) {
-        sinking = true;
-        StaadLoad settlement;
-        settlement.caseName = L"SINKING SUPPORT";
-        model.loads.push_back(settlement);
-      }
+      if (!joint.displacements.empty()) model.settlement = true;
     }
     const bool master = joint.master < 0;
     if (master) {

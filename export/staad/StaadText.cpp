@@ -2,11 +2,15 @@
 // conversion of loads to uniform ones.
 #include "export/staad/StaadWriter.h"
 
+#include "export/staad/StaadLoads.h"
+
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
+#include "win/Format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 
 namespace kvq::staad {
 
@@ -14,27 +18,49 @@ namespace {
 
 // A line is broken before the word that takes its length above this.
 constexpr std::size_t kLineWidth = 69;
+// The words of a joint load line, in the order of its six values.
+constexpr const wchar_t* kJointLoadWords[] = {L"FX", L"FY", L"FZ", L"MX", L"MY", L"MZ"};
 
 }  // namespace
 
-std::wstring StaadWrapLine(std::wstring_view text) {
-  if (text.empty()) return {};
-  std::wstring source(text);
-  source += L' ';
-  std::wstring out;
-  std::wstring word;
+void AppendStaadText(std::wstring& out, const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  kvq::exporter::FormatExportText(kvq::exporter::ExportNumberForm{}, out, format, args);
+  va_end(args);
+}
+
+void AppendStaadWhole(std::wstring& out, int value) { kvq::AppendFixed(out, value, 0); }
+
+void AppendStaadFixed(std::wstring& out, double value) { kvq::AppendFixed(out, value, 6); }
+
+void AppendStaadWrapped(std::wstring& out, std::wstring_view text) {
+  if (text.empty()) return;
   std::size_t count = 0;
-  for (wchar_t ch : source) {
-    word += ch;
-    if (ch != L' ') continue;
+  // The count of the word that breaks the line is not carried into the next one.
+  const auto put = [&out, &count](std::wstring_view word) {
     count += word.size();
     if (count > kLineWidth) {
       out += L"-\n";
       count = 0;
     }
     out += word;
-    word.clear();
+  };
+  std::size_t start = 0;
+  for (std::size_t blank = text.find(L' '); blank != std::wstring_view::npos; blank = text.find(L' ', start)) {
+    put(text.substr(start, blank + 1 - start));
+    start = blank + 1;
   }
+  // The last word takes the appended blank.
+  count += text.size() - start + 1;
+  if (count > kLineWidth) out += L"-\n";
+  out += text.substr(start);
+  out += L' ';
+}
+
+std::wstring StaadWrapLine(std::wstring_view text) {
+  std::wstring out;
+  AppendStaadWrapped(out, text);
   return out;
 }
 
@@ -74,24 +100,51 @@ std::wstring MemberListOfMaterial(const StaadModel& model, int materialId) {
   return NumberRuns(std::move(numbers));
 }
 
-std::wstring FormatStaadLoadLine(const StaadLoad& load, LoadLineForm form) {
-  if (load.values.empty()) return {};
+void AppendStaadLoadLine(std::wstring& out, std::wstring& scratch, const StaadLoad& load, LoadLineForm form) {
+  if (load.values.empty()) return;
   if (form == LoadLineForm::kJoint) {
     std::array<double, 6> v{};
     for (std::size_t k = 0; k < v.size() && k < load.values.size(); ++k) v[k] = load.values[k];
-    return StaadWrapLine(StaadText(L"%d FX %f FY %f FZ %f MX %f MY %f MZ %f\n", load.joint, v[0], v[1], v[2], v[3], v[4], v[5]));
+    // "%d FX %f FY %f FZ %f MX %f MY %f MZ %f\n", then wrapped.
+    scratch.clear();
+    AppendStaadWhole(scratch, load.joint);
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      scratch += L' ';
+      scratch += kJointLoadWords[k];
+      scratch += L' ';
+      AppendStaadFixed(scratch, v[k]);
+    }
+    scratch += L'\n';
+    AppendStaadWrapped(out, scratch);
+    return;
   }
-  std::wstring values;
-  for (float value : load.values) values += StaadText(L"%f ", double{value});
-  return StaadText(L"%d %s %s %s\n", load.member, load.type.data(), load.direction.data(), values.c_str());
+  // "%d %s %s " and "%f " for each value, then the line end.
+  const wchar_t* direction = LoadDirectionName(load.direction);
+  AppendStaadWhole(out, load.member);
+  out += L' ';
+  out += StaadLoadTypeName(load.type);
+  out += L' ';
+  out += direction != nullptr ? direction : L"";
+  out += L' ';
+  for (float value : load.values) {
+    AppendStaadFixed(out, double{value});
+    out += L' ';
+  }
+  out += L'\n';
 }
 
-void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model) {
+std::wstring FormatStaadLoadLine(const StaadLoad& load, LoadLineForm form) {
+  std::wstring out, scratch;
+  AppendStaadLoadLine(out, scratch, load, form);
+  return out;
+}
+
+void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model, bool report) {
   if (load.values.empty()) return;
-  if (load.type != std::wstring_view(L"CON")) {
+  if (load.type != StaadLoadType::kCon) {
     if (load.values.size() < 4) return;
     const float w1 = load.values[0], w2 = load.values[1], d1 = load.values[2], d2 = load.values[3];
-    load.type = L"UNI";
+    load.type = StaadLoadType::kUni;
     load.values = {(w1 + w2) * 0.5f, d1, d2, 0};
     return;
   }
@@ -102,11 +155,11 @@ void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model) {
   const float radius = curved->radius;
   // An arc's chord lies in (0, 2R]; any other chord gives no arc to spread the load over.
   if (!(radius > 0) || !(chord > 0) || chord / radius * 0.5f > 1.0f) {
-    kvq::services::ReportProblem(kStrStaadArcLoadKept, load.member, double{chord}, double{radius});
+    if (report) kvq::services::ReportProblem(kStrStaadArcLoadKept, load.member, double{chord}, double{radius});
     return;
   }
   const float theta = std::asin(chord / radius * 0.5f);
-  load.type = L"UNI";
+  load.type = StaadLoadType::kUni;
   load.values = {load.values[0] / (radius * 2 * theta), 0, chord, 0};
 }
 

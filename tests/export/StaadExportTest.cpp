@@ -109,8 +109,11 @@ TEST_F(StaadExport, TheFixturesFileMatchesItsGoldenCopyAndPassesTheChecker) {
   exportfixture::ExtractWithOneGradeAndSection(fixture, context);
   // Clamped to the arc beam's 6000 mm chord, its load is -60 kN like the straight beam's.
   const double expected = StaadDeadGravity(*context.model);
+  ASSERT_FALSE(context.model->beamSegments.empty());
   ASSERT_EQ(ExportStaad(context), ExportStatus::kWritten);
   EXPECT_EQ(context.staadModel, nullptr);
+  // The segments, which the file does not need, are gone: the golden copy below is written without them.
+  EXPECT_TRUE(context.model->beamSegments.empty() && context.model->columnSegments.empty());
   ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
   EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"生成STAAD文件成功！");
   const std::string bytes = kvqtest::ReadBytes(kFile);

@@ -22,9 +22,29 @@ struct Record {
   bool operator==(const Record&) const = default;
 };
 
+// The records of a case, as the blocks of the file read them.
+std::vector<StaadLoad> LoadsOfCase(const StaadModel& model, kvq::staad::StaadCase loadCase) {
+  std::vector<StaadLoad> loads;
+  kvq::staad::ForEachLoadOfCase(model, loadCase, [&loads](StaadLoad& load) {
+    loads.push_back(load);
+    return true;
+  });
+  return loads;
+}
+
+// The dead member records.
+std::vector<StaadLoad> DeadMemberLoads(const StaadModel& model) {
+  std::vector<StaadLoad> loads;
+  for (const StaadLoad& load : LoadsOfCase(model, kvq::staad::StaadCase::kDead))
+    if (load.kind == kvq::staad::StaadLoadKind::kMember) loads.push_back(load);
+  return loads;
+}
+
 std::vector<Record> Records(const StaadModel& model) {
   std::vector<Record> records;
-  for (const StaadLoad& load : model.loads) records.push_back({load.type, load.direction, load.values});
+  for (const StaadLoad& load : DeadMemberLoads(model))
+    records.push_back({kvq::staad::StaadLoadTypeName(load.type), kvq::staad::LoadDirectionName(load.direction),
+                       {load.values.begin(), load.values.end()}});
   return records;
 }
 
@@ -69,28 +89,31 @@ TEST(StaadLoadsMembers, RecordsByPointCountAndDistribution) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StaadModel model = BeamAndColumn();
-    model.members[static_cast<std::size_t>(c.member)].loads.push_back(c.load);
-    kvq::staad::AddMemberLoads(model, 0);
+    model.members[static_cast<std::size_t>(c.member)].loads = {&c.load, 1};
+    kvq::staad::AddStaadLoads({}, model);
     EXPECT_EQ(Records(model), c.want);
-    for (const StaadLoad& load : model.loads) {
+    for (const StaadLoad& load : DeadMemberLoads(model)) {
       EXPECT_EQ(load.member, c.member + 1);
-      EXPECT_EQ(load.caseName, std::wstring_view(L"Dead"));
+      EXPECT_EQ(load.loadCase, kvq::staad::StaadCase::kDead);
       EXPECT_EQ(load.convertToUniform, 0);
     }
   }
   EXPECT_TRUE(exporttest::CommandLineHolds(L"方向代码7"));
 }
 
-TEST(StaadLoadsMembers, LoadsLeftOutOrMarkedAndPositionsClampedInTheModel) {
+// The member's loads are the export model's: a position is clamped in the record, never in them.
+TEST(StaadLoadsMembers, LoadsLeftOutOrMarkedAndPositionsClampedInTheRecordOnly) {
   StaadModel model = BeamAndColumn();
   auto withType2 = MemberLoadOf(0, 2, 4, {{0, -1}, {1000, -1}});
   withType2.loadType = 2;
-  model.members[0].loads = {withType2, MemberLoadOf(0, 2, 4, {{0, -10}, {9000, -10}})};
+  const std::vector<kvq::exporter::ExportMemberLoad> exported{withType2, MemberLoadOf(0, 2, 4, {{0, -10}, {9000, -10}})};
+  model.members[0].loads = exported;
   model.members[0].radius = 10;
-  kvq::staad::AddMemberLoads(model, 0);
-  ASSERT_EQ(model.loads.size(), 1u);
-  EXPECT_EQ(model.loads[0].convertToUniform, 1);  // a curved member
-  EXPECT_EQ(model.members[0].loads[1].points[1].position, 5000.0f);
+  const std::vector<StaadLoad> loads = DeadMemberLoads(model);
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0].convertToUniform, 1);  // a curved member
+  EXPECT_EQ(loads[0].values, (kvq::staad::StaadLoadValues{-10, 0, 5, 0}));
+  EXPECT_EQ(exported[1].points[1].position, 9000.0f);
 }
 
 TEST(StaadLoadsWalls, OnTheTopMemberWithTheWallsOwnRows) {
@@ -100,33 +123,38 @@ TEST(StaadLoadsWalls, OnTheTopMemberWithTheWallsOwnRows) {
   surface.loads = {MemberLoadOf(0, 0, 4, {{3000, 30}}), MemberLoadOf(0, 2, 4, {{2000, 5}, {2000, 5}}), MemberLoadOf(0, 2, 2, {{0, 5}, {3000, 10}}),
                    MemberLoadOf(0, 3, 3, {{0, 2}, {6000, 2}}), MemberLoadOf(1, 2, 4, {{0, 1}, {6000, 1}})};
   model.surfaces.push_back(surface);
-  kvq::staad::AddWallLoads(model, 0);
   const std::vector<Record> want{{L"CON", L"GY", {30, 3, 0}},
                                  {L"UNI", L"GY", {5, 2, 2, 0}},  // written although it has no length
                                  {L"TRAP", L"Z", {5, 10, 0, 3}},  // never negated on a wall
                                  {L"UMOM", L"X", {-2, 0, 6, 1, 0}}};
   EXPECT_EQ(Records(model), want);
-  for (const StaadLoad& load : model.loads) EXPECT_EQ(load.member, 5);
+  for (const StaadLoad& load : DeadMemberLoads(model)) EXPECT_EQ(load.member, 5);
 }
 
 TEST(StaadLoadsJoints, InStaadAxesInKilonewtonsAndTheDeadCaseFirst) {
   StaadModel model = BeamAndColumn();
   kvq::exporter::ExportNodalLoad dead{.caseCode = 0, .values = {1000, 0, 0, 0, 0, 2000000}};
   kvq::exporter::ExportNodalLoad live{.caseCode = 1, .values = {0, 0, -3000, 0, 0, 0}};
-  model.joints[1].loads = {live, dead};
-  model.members[0].loads = {MemberLoadOf(1, 0, 4, {{1000, -2}})};
+  kvq::exporter::ExportNodalLoad leftOut{.caseCode = 0, .loadType = 2, .values = {0, 0, -9000, 0, 0, 0}};
+  const std::vector<kvq::exporter::ExportNodalLoad> nodal{live, leftOut, dead};
+  model.joints[1].loads = nodal;
+  const std::vector<kvq::exporter::ExportMemberLoad> onBeam{MemberLoadOf(1, 0, 4, {{1000, -2}})};
+  model.members[0].loads = onBeam;
   kvq::staad::AddStaadLoads({}, model);
 
-  ASSERT_EQ(model.loads.size(), 4u);
+  std::vector<StaadLoad> loads = LoadsOfCase(model, kvq::staad::StaadCase::kDead);
+  for (const StaadLoad& live : LoadsOfCase(model, kvq::staad::StaadCase::kLive)) loads.push_back(live);
+  ASSERT_EQ(loads.size(), 4u);
   std::vector<std::wstring> order;
-  for (const StaadLoad& load : model.loads) order.push_back(std::wstring(load.caseName) + L" " + std::wstring(load.kind));
+  for (const StaadLoad& load : loads)
+    order.push_back(std::wstring(kvq::staad::StaadCaseName(load.loadCase)) + L" " + kvq::staad::StaadLoadKindName(load.kind));
   EXPECT_EQ(order, (std::vector<std::wstring>{L"Dead JOINT LOAD", L"Dead SW LOAD", L"Live JOINT LOAD", L"Live MEMBER LOAD"}));
   // Fx 1000 N is STAAD FZ 1 kN; Mz 2e6 N·mm is STAAD MY 2 kN·m.
-  EXPECT_EQ(model.loads[0].values, (std::vector<float>{0, 0, 1, 0, 2, 0}));
-  EXPECT_EQ(model.loads[0].joint, 2);
-  EXPECT_EQ(model.loads[2].values, (std::vector<float>{0, -3, 0, 0, 0, 0}));
-  EXPECT_EQ(model.loads[1].member, -1);
-  EXPECT_EQ(model.loads[1].memberList, L"1 2 \n");
+  EXPECT_EQ(loads[0].values, (kvq::staad::StaadLoadValues{0, 0, 1, 0, 2, 0}));
+  EXPECT_EQ(loads[0].joint, 2);
+  EXPECT_EQ(loads[2].values, (kvq::staad::StaadLoadValues{0, -3, 0, 0, 0, 0}));
+  EXPECT_EQ(loads[1].member, -1);
+  EXPECT_EQ(kvq::staad::StaadLoadCases(model), (std::vector<kvq::staad::StaadCase>{kvq::staad::StaadCase::kDead, kvq::staad::StaadCase::kLive}));
 }
 
 TEST(StaadLoadsDirections, CodesZeroToFiveOnly) {

@@ -129,8 +129,13 @@ TEST(StaadModelNumbering, ABarWithAMissingEndNodeMakesNoMember) {
   EXPECT_EQ(model.memberOfBar.count(12), 0u);
   EXPECT_EQ(kvq::staad::MemberListOfSection(model, 5), kvq::staad::NumberRuns({1, 2}));
   EXPECT_EQ(kvq::staad::MemberListOfMaterial(model, 3), kvq::staad::NumberRuns({1, 2}));
-  kvq::staad::AddMemberLoads(model, 0);
-  EXPECT_TRUE(model.loads.empty());
+  kvq::staad::AddStaadLoads(source, model);
+  int memberRecords = 0;
+  kvq::staad::ForEachLoadOfCase(model, kvq::staad::StaadCase::kDead, [&memberRecords](kvq::staad::StaadLoad& load) {
+    memberRecords += load.kind == kvq::staad::StaadLoadKind::kMember ? 1 : 0;
+    return true;
+  });
+  EXPECT_EQ(memberRecords, 0);
   EXPECT_TRUE(exporttest::CommandLineHolds(L"99"));
   EXPECT_TRUE(exporttest::CommandLineHolds(L"98"));
 }
@@ -252,8 +257,8 @@ TEST(StaadModelSupports, ASupportedMasterWithDisplacementsGivesTwoRecordsAndOneS
   const std::vector<double> metres{0.01, 0, 0, 0.5, 0, 0};  // translations in m, rotations as they are
   EXPECT_EQ(model.supports[0].displacements, metres);
   EXPECT_EQ(model.supports[1].displacements, metres);
-  ASSERT_EQ(model.loads.size(), 1u);
-  EXPECT_EQ(model.loads[0].caseName, std::wstring_view(L"SINKING SUPPORT"));
+  EXPECT_TRUE(model.settlement);
+  EXPECT_EQ(kvq::staad::StaadLoadCases(model), std::vector<kvq::staad::StaadCase>{kvq::staad::StaadCase::kSinking});
 }
 
 // The materials step: names and moduli by kind, the slab variant, the virtual and rigid materials,

@@ -2,6 +2,7 @@
 // properties, materials, releases, slaves) and of the loads (cases, conversions to uniform loads,
 // the spectrum loads and their masses).
 #include "CommandLineSearch.h"
+#include "StaadModelBuild.h"
 #include "TempFolder.h"
 #include "export/staad/StaadWriter.h"
 #include "win/CodePage.h"
@@ -12,11 +13,14 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
 using kvq::staad::ExportTextFile;
 using kvq::staad::StaadLoad;
+using kvq::staad::StaadLoadType;
+using kvq::staad::StaadLoadValues;
 using kvq::staad::StaadModel;
 using kvq::staad::StaadWriter;
 
@@ -43,13 +47,20 @@ TEST(StaadText, NumberRunsAndLineBreaks) {
   EXPECT_EQ(kvq::staad::NumberRuns({}), L"");
   EXPECT_EQ(kvq::staad::StaadWrapLine(L""), L"");
   EXPECT_EQ(kvq::staad::StaadWrapLine(L"1 2"), L"1 2 ");
+  // Thirty words of five: the 14th takes the count to 70 and starts a line, not counted in it, so
+  // the second line holds 14 words and the 28th starts the third.
+  std::wstring words;
+  for (int k = 0; k < 30; ++k) words += L"1000 ";
+  std::wstring wrapped;
+  for (int k = 0; k < 30; ++k) wrapped += (k == 13 || k == 27 ? L"-\n1000 " : L"1000 ");
+  EXPECT_EQ(kvq::staad::StaadWrapLine(words), wrapped + L" ");
   // The joint load of the file's width: the last value goes to a line of its own, and the line
   // after it begins with a blank.
-  StaadLoad load{.kind = L"JOINT LOAD", .joint = 12, .values = {0, -10, 0, 0, 0, 0}};
+  StaadLoad load{.kind = kvq::staad::StaadLoadKind::kJoint, .joint = 12, .values = {0, -10, 0, 0, 0, 0}};
   EXPECT_EQ(kvq::staad::FormatStaadLoadLine(load, kvq::staad::LoadLineForm::kJoint),
             L"12 FX 0.000000 FY -10.000000 FZ 0.000000 MX 0.000000 MY 0.000000 MZ -\n0.000000\n ");
   EXPECT_EQ(kvq::staad::FormatStaadLoadLine({}, kvq::staad::LoadLineForm::kJoint), L"");
-  StaadLoad bar{.type = L"UNI", .direction = L"GY", .member = 3, .values = {-10, 0, 5, 0}};
+  StaadLoad bar{.type = StaadLoadType::kUni, .direction = 4, .member = 3, .values = {-10, 0, 5, 0}};
   EXPECT_EQ(kvq::staad::FormatStaadLoadLine(bar, kvq::staad::LoadLineForm::kBar),
             L"3 UNI GY -10.000000 0.000000 5.000000 0.000000 \n");
 }
@@ -158,14 +169,16 @@ TEST(StaadModelBlocks, OffsetsEndsOnlyAndATaperedColumnSectionWrittenTwiceAlike)
   EXPECT_EQ(model.sections[0].taper, (std::array<float, 7>{1, 2, 3, 4, 5, 6, 7}));
 }
 
-// A model with loads of the cases Dead, Live, Dead and the default spectrum.
+// A model with a dead trapezoid on member 1, a live joint load on joint 2, the self weight and the
+// default spectrum. The loads are the export model's, which outlive the STAAD model.
 StaadModel LoadedModel() {
+  static const std::vector<kvq::exporter::ExportMemberLoad> trapezoid{staadtest::MemberLoadOf(0, 2, 4, {{1000, -10}, {3000, -20}})};
+  static const std::vector<kvq::exporter::ExportNodalLoad> downward{{.caseCode = 1, .values = {0, 0, -5000, 0, 0, 0}}};
   StaadModel model;
   model.joints = {{.number = 1}, {.number = 2, .x = 10}};
-  model.loads = {{.caseName = L"Dead", .kind = L"MEMBER LOAD", .type = L"TRAP", .direction = L"GY", .member = 1,
-                  .values = {-10, -20, 1, 3}},
-                 {.caseName = L"Live", .kind = L"JOINT LOAD", .joint = 2, .values = {0, -5, 0, 0, 0, 0}},
-                 {.caseName = L"Dead", .kind = L"SW LOAD", .member = -1, .memberList = L"1 \n"}};
+  model.joints[1].loads = downward;
+  model.members.push_back({.number = 1, .startJoint = 1, .endJoint = 2, .loads = trapezoid});
+  model.selfWeight = true;
   model.spectra.push_back({.damping = 0.05f, .liveFactor = 0.5f});
   model.analysis.modeCount = 9;
   return model;
@@ -188,7 +201,7 @@ TEST(StaadLoadBlocks, AnUnsetModeCountWritesNoCutOffAndIsReported) {
   }
 }
 
-TEST(StaadLoadBlocks, CasesInOrderOfFirstAppearanceAndTheSpectrumNumbersAfterThem) {
+TEST(StaadLoadBlocks, DeadThenLiveCasesAndTheSpectrumNumbersAfterThem) {
   StaadModel model = LoadedModel();
   const std::wstring text = Written([&model](ExportTextFile& file) {
     StaadWriter writer;
@@ -214,7 +227,7 @@ TEST(StaadLoadBlocks, CasesInOrderOfFirstAppearanceAndTheSpectrumNumbersAfterThe
 
 TEST(StaadLoadBlocks, WithoutLiveLoadsTheMassesNameLoadOneOnly) {
   StaadModel model = LoadedModel();
-  model.loads.erase(model.loads.begin() + 1);
+  model.joints[1].loads = {};
   model.analysis.pDelta = 1;
   const std::wstring text = Written([&model](ExportTextFile& file) {
     StaadWriter writer;
@@ -225,6 +238,55 @@ TEST(StaadLoadBlocks, WithoutLiveLoadsTheMassesNameLoadOneOnly) {
   EXPECT_EQ(text.find(L"LOAD 2"), std::wstring::npos);
   EXPECT_NE(text.find(L"LOAD 1 EX AUTO"), std::wstring::npos);  // no primary cases were written
   EXPECT_NE(text.find(L"PDELTA KG ANALYSIS SMALLDELTA\nPERFORM"), std::wstring::npos);
+}
+
+// On a curved member a trapezoid is written as its mean in the load case, and so taken by the
+// masses; a point load whose chord (10 m) exceeds the arc's diameter (8 m) stays a point load in
+// both, reported once although the load blocks read it three times.
+TEST(StaadLoadBlocks, ACurvedMembersLoadsAreUniformInCasesAndMassesAndAKeptPointLoadReportedOnce) {
+  static const std::vector<kvq::exporter::ExportMemberLoad> loads{
+      staadtest::MemberLoadOf(0, 0, 4, {{2000, -30}}), staadtest::MemberLoadOf(0, 2, 4, {{1000, -10}, {3000, -20}})};
+  StaadModel model;
+  model.joints = {{.number = 1}, {.number = 2, .x = 10}};
+  model.members.push_back({.number = 1, .startJoint = 1, .endJoint = 2, .radius = 4, .loads = loads});
+  model.curvedMembers.push_back(model.members.front());
+  model.selfWeight = true;
+  model.spectra.push_back({.damping = 0.05f, .liveFactor = 0.5f});
+  model.analysis.modeCount = 9;
+  kvqhost::ClearCommandLine();
+  const std::wstring text = Written([&model](ExportTextFile& file) {
+    StaadWriter writer;
+    kvq::staad::WriteStaadLoadCases(writer, model, file);
+    kvq::staad::WriteStaadSpectrumLoads(writer, model, file);
+  });
+  EXPECT_NE(text.find(L"LOAD 1 LOADTYPE Dead TITLE DeadLOAD\nMEMBER LOAD\n1 CON GY -30.000000 2.000000 \n"
+                      L"1 UNI GY -15.000000 1.000000 3.000000 0.000000 \nSELFWEIGHT Y -1\n"),
+            std::wstring::npos)
+      << text;
+  EXPECT_NE(text.find(L"MEMBER LOAD\n1 CON GX 30.000000 2.000000 \n1 CON GZ 30.000000 2.000000 \n"
+                      L"1 UNI GX 15.000000 1.000000 3.000000 0.000000 \n1 UNI GZ 15.000000 1.000000 3.000000 0.000000 \n"
+                      L"SELFWEIGHT X 1\n"),
+            std::wstring::npos)
+      << text;
+  int reports = 0;
+  for (const std::wstring& line : kvqhost::CommandLineLines()) reports += line.find(L"弧形构件1") != std::wstring::npos ? 1 : 0;
+  EXPECT_EQ(reports, 1);
+}
+
+// A displaced support adds the SINKING SUPPORT case after the others, with the displacements in
+// STAAD's order (its X, Y, Z are the building's y, z, x).
+TEST(StaadLoadBlocks, ADisplacedSupportAddsTheSinkingCaseLast) {
+  StaadModel model;
+  model.joints = {{.number = 3, .supported = 1, .displacements = {0, 0.01, 0, 0, 0, 0}}};
+  kvq::staad::AddSupports(model);
+  model.selfWeight = true;
+  model.analysis.modeCount = 9;
+  StaadWriter writer;
+  const std::wstring text = Written([&](ExportTextFile& file) { kvq::staad::WriteStaadLoadCases(writer, model, file); });
+  EXPECT_EQ(text, L"CUT OFF MODE SHAPE 9\nLOAD 1 LOADTYPE Dead TITLE DeadLOAD\nSELFWEIGHT Y -1\nLOAD 2 SINKING SUPPORT\n"
+                  L"SUPPORT DISPLACEMENT LOAD\n3 FX 0.010000\n3 FY 0.000000\n3 FZ 0.000000\n3 MX 0.000000\n"
+                  L"3 MY 0.000000\n3 MZ 0.000000\nPERFORM ANALYSES\nCHANGE\n");
+  EXPECT_EQ(writer.loadCaseCount, 2u);
 }
 
 TEST(StaadLoadBlocks, AUserCurveOfSixPointsGivesTwoLinesOfThreePairsAndAnEmptyLine) {
@@ -246,26 +308,26 @@ TEST(StaadLoadBlocks, LoadsOfCurvedMembersBecomeUniformOverTheArc) {
   // An arc of radius 10 whose chord is 10: 60 degrees, 10π/3 long.
   model.joints = {{.number = 1}, {.number = 2, .x = 10}};
   model.curvedMembers.push_back({.number = 1, .startJoint = 1, .endJoint = 2, .radius = 10});
-  StaadLoad trap{.type = L"TRAP", .values = {10, 20, 1, 3}};
+  StaadLoad trap{.type = StaadLoadType::kTrap, .values = {10, 20, 1, 3}};
   kvq::staad::ConvertToUniformLoad(trap, model);
-  EXPECT_EQ(trap.type, L"UNI");
-  EXPECT_EQ(trap.values, (std::vector<float>{15, 1, 3, 0}));
-  StaadLoad point{.type = L"CON", .member = 1, .values = {100, 4}};
+  EXPECT_EQ(trap.type, StaadLoadType::kUni);
+  EXPECT_EQ(trap.values, (StaadLoadValues{15, 1, 3, 0}));
+  StaadLoad point{.type = StaadLoadType::kCon, .member = 1, .values = {100, 4}};
   kvq::staad::ConvertToUniformLoad(point, model);
-  EXPECT_EQ(point.type, L"UNI");
+  EXPECT_EQ(point.type, StaadLoadType::kUni);
   ASSERT_EQ(point.values.size(), 4u);
   EXPECT_NEAR(point.values[0], 100 / (10 * std::numbers::pi / 3), 1e-4);  // 9.549
   EXPECT_EQ(point.values[2], 10.0f);
   // A chord longer than the diameter, a member that is not curved: the point load stays.
   model.curvedMembers[0].radius = 4;
-  StaadLoad across{.type = L"CON", .member = 1, .values = {100, 4}};
+  StaadLoad across{.type = StaadLoadType::kCon, .member = 1, .values = {100, 4}};
   kvq::staad::ConvertToUniformLoad(across, model);
-  EXPECT_EQ(across.type, L"CON");
-  EXPECT_EQ(across.values, (std::vector<float>{100, 4}));
+  EXPECT_EQ(across.type, StaadLoadType::kCon);
+  EXPECT_EQ(across.values, (StaadLoadValues{100, 4}));
   EXPECT_TRUE(exporttest::CommandLineHolds(L"弧形构件1"));
-  StaadLoad straight{.type = L"CON", .member = 2, .values = {100, 4}};
+  StaadLoad straight{.type = StaadLoadType::kCon, .member = 2, .values = {100, 4}};
   kvq::staad::ConvertToUniformLoad(straight, model);
-  EXPECT_EQ(straight.type, L"CON");
+  EXPECT_EQ(straight.type, StaadLoadType::kCon);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ class S2kCheckTest : public ::testing::Test {
     kvqhost::ClearMessageBoxes();
   }
   // The file of the small building, with hinges on floor 1 and layered shells in its wall.
-  fs::path Convert(void (*addLoads)(ExportModel&) = nullptr) {
+  fs::path Convert(void (*addLoads)(ExportModel&) = nullptr, ExportMembers members = ExportMembers::kKept) {
     ExportContext context;
     context.model = std::make_unique<ExportModel>();
     SmallBuilding(*context.model);
@@ -109,7 +109,13 @@ class S2kCheckTest : public ::testing::Test {
     settings.elastoPlastic = 1;
     settings.hingeFloors = {1};
     settings.backgroundColour = 2;
-    EXPECT_EQ(ConvertExportModel(context, settings, [](int, const std::wstring&) {}).status, SapRunStatus::kWritten);
+    EXPECT_EQ(ConvertExportModel(context, settings, [](int, const std::wstring&) {}, members).status, SapRunStatus::kWritten);
+    if (members == ExportMembers::kFreed) {
+      const ExportModel& left = *context.model;
+      EXPECT_TRUE(left.beams.empty() && left.columns.empty() && left.braces.empty() && left.beamSegments.empty() &&
+                  left.columnSegments.empty() && left.braceSegments.empty());
+      EXPECT_FALSE(left.nodes.empty() || left.walls.empty());
+    }
     return project.path() / "SAP2000文件" / "demo-ZJ.s2k";
   }
   fs::path Copy(std::string text, const std::string& from, const std::string& to) {
@@ -138,18 +144,30 @@ TEST_F(S2kCheckTest, TheFileOfAConvertedModelPasses) {
 // DEAD 20000 at node 4, 10 kN/m over the beam's 4000 mm = 40000, 5 kN at its middle = 5000 and
 // 30 kN down on the column = 30000 (a column's gravity load points down as a beam's does), in all
 // 95000 N; LIVE 3000 N at node 5.
+void LoadTheBuilding(ExportModel& m) {
+  m.nodes.at(kCheckFloor1 + 4).loads = {{0, 1, {0, 0, -20000, 0, 0, 0}}};
+  m.nodes.at(kCheckFloor1 + 5).loads = {{1, 1, {0, 0, -3000, 0, 0, 0}}};
+  ExportMemberLoad uniform{0, 2, 4, 1, 2, {{{0, -10}, {4000, -10}}}};
+  ExportMemberLoad point{0, 0, 4, 1, 1, {{{2000, -5}}}};
+  m.beamSegments.at(kCheckFloor1 + 1).memberLoads = {uniform, point};
+  ExportMemberLoad onColumn{0, 0, 4, 1, 1, {{{1500, -30}}}};
+  m.columnSegments.at(kCheckFloor1 + 2).memberLoads = {onColumn};
+}
+
 TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
-  const fs::path file = Convert([](ExportModel& m) {
-    m.nodes.at(kCheckFloor1 + 4).loads = {{0, 1, {0, 0, -20000, 0, 0, 0}}};
-    m.nodes.at(kCheckFloor1 + 5).loads = {{1, 1, {0, 0, -3000, 0, 0, 0}}};
-    ExportMemberLoad uniform{0, 2, 4, 1, 2, {{{0, -10}, {4000, -10}}}};
-    ExportMemberLoad point{0, 0, 4, 1, 1, {{{2000, -5}}}};
-    m.beamSegments.at(kCheckFloor1 + 1).memberLoads = {uniform, point};
-    ExportMemberLoad onColumn{0, 0, 4, 1, 1, {{{1500, -30}}}};
-    m.columnSegments.at(kCheckFloor1 + 2).memberLoads = {onColumn};
-  });
+  const fs::path file = Convert(LoadTheBuilding);
   const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=95000 --total LIVE=3000");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// A conversion that frees the export model's members as their frames are made (the run that made
+// its export model for it) writes the same file, byte for byte, as one that keeps them.
+TEST_F(S2kCheckTest, FreeingTheMembersAsTheirFramesAreMadeChangesNoByte) {
+  const std::string kept = kvqtest::ReadBytes(Convert(LoadTheBuilding));
+  EXPECT_NE(kept.find("FOverLA=10.000000   FOverLB=10.000000"), std::string::npos);
+  EXPECT_NE(kept.find("RelDist=0.500   Force=5000.000000"), std::string::npos);
+  EXPECT_NE(kept.find("GroupName=ELEMENTFLR001"), std::string::npos);
+  EXPECT_EQ(kvqtest::ReadBytes(Convert(LoadTheBuilding, ExportMembers::kFreed)), kept);
 }
 
 // A load along a frame's own axis 1 counts by that axis' vertical part: a column's axial load is
@@ -233,14 +251,26 @@ class S2kBalanceTest : public kvqtest::S2kTestFile {
     model.frames[11] = {11, 1, 2, 0, 0, 0, 0, 0};
     model.areas[21] = {1, 2, 3, 4};
     model.jointForces = {{3, L"DEAD", {0, 0, -10000, 0, 0, 0}}};
-    model.framePointLoads = {{11, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 0, 5000, 0}};
-    model.frameDistributedLoads = {{11, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0, 0.5f, 2, 4},
-                                   {11, L"DEAD", L"Force", L"GLOBAL", L"Z", 0.5f, 1, -1, -1},
-                                   {11, L"DEAD", L"Moment", L"GLOBAL", L"Gravity", 0, 1, 100, 100},
-                                   {11, L"DEAD", L"Force", L"Local", L"2", 0, 1, 7, 7}};
+    // Direction codes: 4 gravity, 3 global X (made Z by Write), 1 local 2.
+    model.frameLoadPatterns = {L"DEAD"};
+    model.framePointLoads = {{11, 0, 4, false, 0.5f, 0, 5000, 0}};
+    model.frameDistributedLoads = {{11, 0, 4, false, 0, 0.5f, 2, 4},
+                                   {11, 0, 3, false, 0.5f, 1, -1, -1},
+                                   {11, 0, 4, true, 0, 1, 100, 100},
+                                   {11, 0, 1, false, 0, 1, 7, 7}};
     model.areaLoads = {{21, L"DEAD", 0.001f}};
     model.areaLoadsToFrames = {{21, L"DEAD", 0.0005f}};
     model.areaLocalLoads = {{21, L"LIVE", 0.002f}};
+  }
+  // The exporter makes no GLOBAL Z frame load, but the checker reads one: the file's one global X
+  // piece is turned into a Z piece.
+  void Write() {
+    std::string text = kvqtest::S2kTestFile::Write();
+    const std::string from = "CoordSys=GLOBAL   Type=Force   Dir=X";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "CoordSys=GLOBAL   Type=Force   Dir=Z");
+    kvqtest::WriteBytes(Path(), text);
   }
 };
 
@@ -271,8 +301,6 @@ TEST_F(S2kBalanceTest, TheCheckerFlagsAWrongTotalAndNamesNoModelLacks) {
       {[](SapModel& m) { m.frames[11].jointJ = 0; }, "CONNECTIVITY - FRAME: JointJ=0 names no joint"},
       {[](SapModel& m) { m.frameSectionAssignments[11] = L"B1"; }, "FRAME SECTION ASSIGNMENTS: AnalSect=B1 names no"},
       {[](SapModel& m) { m.diaphragms[50] = {1}; }, "CONSTRAINT DEFINITIONS - DIAPHRAGM: Name=50 is no joint"},
-      {[](SapModel& m) { m.barFloorGroups[1] = {1, {{L"BARFLR009", L"Frame", 11}}}; },
-       "GROUPS 2 - ASSIGNMENTS: GroupName=BARFLR009 names no group"},
   };
   const SapModel sound = model;
   for (const auto& fault : faults) {
@@ -283,6 +311,20 @@ TEST_F(S2kBalanceTest, TheCheckerFlagsAWrongTotalAndNamesNoModelLacks) {
     EXPECT_EQ(run.status, 1) << fault.flagged;
     EXPECT_NE(run.output.find(fault.flagged), std::string::npos) << fault.flagged << "\n" << run.output;
   }
+  // The model names a group in its definition and its assignments alike: an assignment that names
+  // another group is made in the file by hand.
+  model = sound;
+  model.barFloorGroups[1] = {1, {{L"Frame", 11}}};
+  Write();
+  std::string text = kvqtest::ReadBytes(Path());
+  const std::string assigned = "GroupName=BARFLR001   ObjectType";
+  const std::size_t at = text.find(assigned);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, assigned.size(), "GroupName=BARFLR009   ObjectType");
+  kvqtest::WriteBytes(Path(), text);
+  const kvqtest::CommandRun run = RunS2kChecker(Path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("GROUPS 2 - ASSIGNMENTS: GroupName=BARFLR009 names no group"), std::string::npos) << run.output;
 }
 
 }  // namespace

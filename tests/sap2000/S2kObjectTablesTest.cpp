@@ -70,10 +70,10 @@ TEST_F(S2kObjectTablesTest, VerticalMassIsWrittenOnlyWithAVerticalEarthquake) {
 // and only floor groups with members get a section cut.
 TEST_F(S2kObjectTablesTest, GroupsTakeColoursInTurnAndFloorGroupsTheirCuts) {
   model.stageGroups[3] = {3, {}};
-  model.elementFloorGroups[1] = {1, {{L"ELEMENTFLR001", L"Frame", 11}}};
-  model.barFloorGroups[1] = {1, {{L"BARFLR001", L"Frame", 11}}};
+  model.elementFloorGroups[1] = {1, {{L"Frame", 11}}};
+  model.barFloorGroups[1] = {1, {{L"Frame", 11}}};
   model.barFloorGroups[2] = {2, {}};
-  model.areaFloorGroups[1] = {1, {{L"AREAFLR001", L"Area", 21}}};
+  model.areaFloorGroups[1] = {1, {{L"Area", 21}}};
   EXPECT_EQ(Rows("GROUPS 1 - DEFINITIONS"),
             (Lines{"   GroupName=CSTSTAGE003  Color=Green", "   GroupName=ELEMENTFLR001  Color=Red",
                    "   GroupName=BARFLR001  Color=Yellow", "   GroupName=BARFLR002  Color=Blue",
@@ -124,9 +124,10 @@ TEST_F(S2kObjectTablesTest, FrameSectionTypesFollowTheirSections) {
 
 TEST_F(S2kObjectTablesTest, FrameLoadsKeyTheirValuesByForceOrMoment) {
   model.settings.staticCases = 1;
-  model.framePointLoads = {{11, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 0, -10000, 0}};
-  model.frameDistributedLoads = {{11, L"LIVE", L"Force", L"Local", L"2", 0, 0.25f, 2, 3},
-                                 {11, L"DEAD", L"Moment", L"GLOBAL", L"X", 0.25f, 1, 1000, 1000}};
+  model.frameLoadPatterns = {L"DEAD", L"LIVE"};
+  // Direction codes: 4 gravity, 1 local 2, 3 global X.
+  model.framePointLoads = {{11, 0, 4, false, 0.5f, 0, -10000, 0}};
+  model.frameDistributedLoads = {{11, 1, 1, false, 0, 0.25f, 2, 3}, {11, 0, 3, true, 0.25f, 1, 1000, 1000}};
   EXPECT_EQ(Rows("FRAME LOADS - POINT"),
             (Lines{"   Frame=11   LoadPat=DEAD   CoordSys=GLOBAL   Type=Force   Dir=Gravity   DistType=RelDist"
                    "   RelDist=0.500   Force=-10000.000000"}));

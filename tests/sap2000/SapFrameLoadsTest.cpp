@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace kvq::sap2000;
@@ -23,12 +27,26 @@ ExportMemberLoad Load(int distribution, std::vector<std::pair<float, float>> poi
 
 constexpr float kLength = 6000;
 
+// A frame load as its row names it: pattern, type, coordinate system and direction, then the numbers.
+struct Row {
+  int frame;
+  std::wstring pattern, type, coordSys, direction;
+  float relDistA, relDistB, valueA, valueB;
+  bool operator==(const Row&) const = default;
+};
+
+Row RowOf(const SapModel& model, const SapFrameLoad& load) {
+  const auto [coordSys, direction] = SapFrameLoadAxes(load.direction);
+  return {load.frame, model.frameLoadPatterns.at(load.pattern), SapFrameLoadType(load), coordSys, direction,
+          load.relDistA, load.relDistB, load.valueA, load.valueB};
+}
+
 // A gravity load has one sign on every member; along a local axis a column's value turns round.
 TEST(SapFrameLoadsTest, PointLoadsInNewtonsWithTheSignOfTheirDirection) {
   struct Case {
     ExportMemberLoad load;
     int memberKind;
-    SapFrameLoad expected;
+    Row expected;
   };
   const Case cases[] = {
       {Load(0, {{3000, 10}}), kBeamMember, {7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 0, -10000, 0}},
@@ -42,7 +60,7 @@ TEST(SapFrameLoadsTest, PointLoadsInNewtonsWithTheSignOfTheirDirection) {
     SapModel model;
     AddFrameLoads(model, 7, kLength, {c.load}, c.memberKind);
     ASSERT_EQ(model.framePointLoads.size(), 1u);
-    EXPECT_EQ(model.framePointLoads[0], c.expected) << c.load.distribution << " " << c.memberKind;
+    EXPECT_EQ(RowOf(model, model.framePointLoads[0]), c.expected) << c.load.distribution << " " << c.memberKind;
     EXPECT_TRUE(model.frameDistributedLoads.empty());
   }
 }
@@ -57,10 +75,10 @@ TEST(SapFrameLoadsTest, DistributedLoadsByPiecesBetweenTheirPoints) {
                  Load(3, {{0, 2}, {6000, 2}}, 2)},
                 kBeamMember);
   ASSERT_EQ(model.frameDistributedLoads.size(), 5u);
-  EXPECT_EQ(model.frameDistributedLoads[0], (SapFrameLoad{7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0, 1, 12, 12}));
-  EXPECT_EQ(model.frameDistributedLoads[1], (SapFrameLoad{7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0, 0.002f, 4, 6}));
-  EXPECT_EQ(model.frameDistributedLoads[3], (SapFrameLoad{7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 1, 6, 2}));
-  EXPECT_EQ(model.frameDistributedLoads[4], (SapFrameLoad{7, L"DEAD", L"Moment", L"Local", L"3", 0, 1, -2000, -2000}));
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[0]), (Row{7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0, 1, 12, 12}));
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[1]), (Row{7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0, 0.002f, 4, 6}));
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[3]), (Row{7, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 1, 6, 2}));
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[4]), (Row{7, L"DEAD", L"Moment", L"Local", L"3", 0, 1, -2000, -2000}));
 }
 
 TEST(SapFrameLoadsTest, HorizontalGlobalLoadsGoAlongGlobalXAndY) {
@@ -69,11 +87,24 @@ TEST(SapFrameLoadsTest, HorizontalGlobalLoadsGoAlongGlobalXAndY) {
                                     Load(2, {{0, 3}, {6000, 3}}, 9)},
                 kBeamMember);
   ASSERT_EQ(model.frameDistributedLoads.size(), 3u);
-  EXPECT_EQ(model.frameDistributedLoads[0].coordSys, std::wstring_view(L"GLOBAL"));
-  EXPECT_EQ(model.frameDistributedLoads[0].direction, std::wstring_view(L"X"));
-  EXPECT_EQ(model.frameDistributedLoads[1].direction, std::wstring_view(L"Y"));
-  EXPECT_EQ(model.frameDistributedLoads[2].coordSys, std::wstring_view(L"Local"));
-  EXPECT_EQ(model.frameDistributedLoads[2].direction, std::wstring_view(L"Gravity"));
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[0]).coordSys, L"GLOBAL");
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[0]).direction, L"X");
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[1]).direction, L"Y");
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[2]).coordSys, L"Local");
+  EXPECT_EQ(RowOf(model, model.frameDistributedLoads[2]).direction, L"Gravity");
+}
+
+// Each pattern is kept once, in the order the loads first name it; the loads name it by place.
+TEST(SapFrameLoadsTest, PatternsAreKeptOnceInTheOrderFirstNamed) {
+  SapModel model;
+  AddFrameLoads(model, 7, kLength,
+                {Load(0, {{3000, 10}}, 4, 1), Load(0, {{3000, 10}}, 4, 0), Load(0, {{3000, 10}}, 4, 1),
+                 Load(0, {{3000, 10}}, 4, 6), Load(0, {{3000, 10}}, 4, 2)},
+                kBeamMember);
+  EXPECT_EQ(model.frameLoadPatterns, (std::vector<std::wstring>{L"LIVE", L"DEAD", L"WIND+X"}));
+  std::vector<std::uint32_t> named;
+  for (const SapFrameLoad& load : model.framePointLoads) named.push_back(load.pattern);
+  EXPECT_EQ(named, (std::vector<std::uint32_t>{0, 1, 0, 2}));  // case 6 is not written
 }
 
 TEST(SapFrameLoadsTest, LoadsThatStayOut) {

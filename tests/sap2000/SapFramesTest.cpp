@@ -78,6 +78,19 @@ TEST_F(SapFramesTest, MembersShorterThan10mmMakeNoFrame) {
   EXPECT_EQ(model.barFloorGroups.at(5).members.size(), 1u);
 }
 
+// A bar no host member stands behind takes its material for another use: the second beam's
+// material is made although the first beam of that material came before it.
+TEST_F(SapFramesTest, AGeneratedBarTakesItsMaterialForItsOwnUse) {
+  Bar(exportModel.beams, kFloor5 + 1, 0);
+  Segment(exportModel.beamSegments, kFloor5 + 1, kFloor5 + 1, 3000);
+  Bar(exportModel.beams, kFloor5 + 2, 0).generated = 1;
+  Segment(exportModel.beamSegments, kFloor5 + 2, kFloor5 + 2, 3000);
+  Build();
+  EXPECT_EQ(model.materials.count(L"C30B"), 1u);
+  EXPECT_EQ(model.materials.count(L"C30S"), 1u);
+  EXPECT_EQ(model.frames.size(), 2u);
+}
+
 TEST_F(SapFramesTest, ABeamAndAColumnSharingASectionBothTakeTheBeamsName) {
   Bar(exportModel.beams, kFloor5 + 1, 0);
   Segment(exportModel.beamSegments, kFloor5 + 1, kFloor5 + 1, 3000);
@@ -201,14 +214,12 @@ TEST_F(SapFramesTest, FloorAndStageGroups) {
   Segment(exportModel.beamSegments, kFloor5 + 1, kFloor5 + 1, 3000);
   Build();
   EXPECT_EQ(model.barFloorGroups.at(5).members,
-            (std::vector<SapGroupMember>{{L"BARFLR005", L"Frame", kFloor5 + 11}, {L"BARFLR005", L"Frame", kFloor5 + 12}}));
-  EXPECT_EQ(model.elementFloorGroups.at(5).members[1], (SapGroupMember{L"ELEMENTFLR005", L"Frame", kFloor5 + 12}));
+            (std::vector<SapGroupMember>{{L"Frame", kFloor5 + 11}, {L"Frame", kFloor5 + 12}}));
+  EXPECT_EQ(model.elementFloorGroups.at(5).members[1], (SapGroupMember{L"Frame", kFloor5 + 12}));
   EXPECT_EQ(model.stageGroups.at(120).members,
-            (std::vector<SapGroupMember>{{L"CSTSTAGE120", L"Joint", kFloor5 + 1},
-                                         {L"CSTSTAGE120", L"Frame", kFloor5 + 11},
-                                         {L"CSTSTAGE120", L"Frame", kFloor5 + 12}}));
+            (std::vector<SapGroupMember>{{L"Joint", kFloor5 + 1}, {L"Frame", kFloor5 + 11}, {L"Frame", kFloor5 + 12}}));
   // Beams join no floor group, and their joints no stage group.
-  EXPECT_EQ(model.stageGroups.at(7).members, (std::vector<SapGroupMember>{{L"CSTSTAGE007", L"Frame", kFloor5 + 1}}));
+  EXPECT_EQ(model.stageGroups.at(7).members, (std::vector<SapGroupMember>{{L"Frame", kFloor5 + 1}}));
   EXPECT_EQ(GroupNumber(0), L"000");
   EXPECT_EQ(GroupNumber(12), L"012");
   // Switched off, nothing is grouped.
