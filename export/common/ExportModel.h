@@ -411,7 +411,8 @@ struct WallEdgeReinforcement {
 // only for what it reads: on a large building each part is tens of megabytes held for nothing.
 struct ExportExtent {
   bool segments = true;        // the bars' element segments, their loads and per-floor counts
-  bool barMemberLoads = true;  // the beams', columns' and braces' own member loads
+  bool beamAndColumnMemberLoads = true;  // the beams' and columns' own member loads
+  bool braceMemberLoads = true;          // the braces' own member loads
   // The slabs whose loads the floor-load transfer hands on to the members around them; without
   // them the slab table holds only the slabs that carry their own loads, and counts the others.
   bool slabsWithoutOwnLoads = true;

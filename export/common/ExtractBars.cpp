@@ -129,7 +129,7 @@ void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar&
   record.rigidLengthJ = bar.aux2;
   record.rigid = bar.extraFlag;
   record.stage = ExportStage(bar.constructionStage, bar.floor, model.stageCount);
-  if (model.extent.barMemberLoads)
+  if (record.barKind == kBraceKind ? model.extent.braceMemberLoads : model.extent.beamAndColumnMemberLoads)
     AppendMemberLoads(bar.lineLoads, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, record.memberLoads);
   SetLink(bar, record);
   if (withDesignData) SetDesignRebar(model, bar, record);

@@ -19,7 +19,7 @@ namespace {
 // read, and not extracted. Of the slabs the script reads only the loads of those that carry their
 // own; the others are only counted.
 constexpr kvq::exporter::ExportExtent kOpenSeesExtent{
-    .segments = true, .barMemberLoads = false, .slabsWithoutOwnLoads = false};
+    .segments = true, .beamAndColumnMemberLoads = false, .braceMemberLoads = false, .slabsWithoutOwnLoads = false};
 
 const bool kRegistered = [] {
   kvq::exporter::RegisterExportEntry(

@@ -18,7 +18,7 @@ namespace {
 // The files hold bars whole and no slabs: the element segments are never read, and of the slabs
 // only the loads of those that carry their own (told as left out); neither of the rest is extracted.
 constexpr kvq::exporter::ExportExtent kPerform3DExtent{
-    .segments = false, .barMemberLoads = true, .slabsWithoutOwnLoads = false};
+    .segments = false, .beamAndColumnMemberLoads = true, .braceMemberLoads = true, .slabsWithoutOwnLoads = false};
 
 const bool kRegistered = [] {
   kvq::exporter::RegisterExportEntry(

@@ -16,6 +16,10 @@ constexpr wchar_t kExtension[] = L".s2k";
 
 std::wstring Text(UINT id) { return LoadResString(id).GetString(); }
 
+// The beams' and columns' frames are made from their segments, which carry their loads; only the
+// braces, made whole, read their bar's own loads.
+constexpr kvq::exporter::ExportExtent kSapExtent{.beamAndColumnMemberLoads = false};
+
 void BuildSapModel(ExportModel& exportModel, SapModel& model, const SapProgress& progress, ExportMembers members) {
   PrepareSapModel(exportModel, model);
   progress(15, Text(kStrSapProgressJoints));
@@ -53,7 +57,7 @@ SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSetting
   context.run = &run;
   context.outputFolder = output;
   if (!CreateExportContext(context)) return {};
-  ExtractExportModel(context, settings.elastoPlastic);
+  ExtractExportModel(context, settings.elastoPlastic, kSapExtent);
   // The export model is this run's own: its members go as their frames are made.
   SapRunResult result = ConvertExportModel(context, settings, progress, ExportMembers::kFreed);
   ReleaseExportContext(context);

@@ -14,8 +14,13 @@ using kvq::staad::StaadModel;
 
 namespace {
 
+// The STAAD model is made from the bars, never from their analysis segments: the segments, a large
+// part of a tall building's export model, are not extracted.
+constexpr kvq::exporter::ExportExtent kStaadExtent{.segments = false};
+
 const bool kRegistered = [] {
-  kvq::exporter::RegisterExportEntry({L"staad", &kvq::exporter::WriteFromExportModel<&ExportStaad>, nullptr});
+  kvq::exporter::RegisterExportEntry(
+      {L"staad", &kvq::exporter::WriteFromExportModel<&ExportStaad, kStaadExtent>, nullptr});
   return true;
 }();
 
@@ -27,20 +32,11 @@ void ReportSlabLoadsLeftOut(const StaadModel& model) {
   if (loaded > 0) kvq::services::ReportProblem(kStrStaadSlabLoadsLeftOut, loaded);
 }
 
-// The STAAD model is made from the bars, never from their analysis segments: the segments, a large
-// part of a tall building's export model, go before the STAAD model is built beside it.
-void FreeSegments(kvq::exporter::ExportModel& model) {
-  model.beamSegments.clear();
-  model.columnSegments.clear();
-  model.braceSegments.clear();
-}
-
 }  // namespace
 
 ExportStatus ExportStaad(ExportContext& context) {
   using namespace kvq::staad;
   if (!context.model) return ExportStatus::kFailed;
-  FreeSegments(*context.model);
   context.staadModel = WriterModelSlot<StaadModel>(new StaadModel, [](StaadModel* m) { delete m; });
   StaadModel& model = *context.staadModel;
   BuildStaadModel(*context.model, model);

@@ -170,15 +170,25 @@ TEST(ExtractionStepsTest, AnExtentLeavesOutOnlyThePartsItNames) {
   withoutSegments.braceSegments.clear();
   withoutSegments.maxBeamSegmentNoPerFloor = {};
   withoutSegments.maxColumnSegmentNoPerFloor = {};
-  EXPECT_TRUE(ExtractedFixture(fixture, {.segments = false, .barMemberLoads = true}) == withoutSegments);
+  EXPECT_TRUE(ExtractedFixture(fixture, {.segments = false}) == withoutSegments);
 
   ExportModel withoutBarLoads = whole;
-  withoutBarLoads.extent.barMemberLoads = false;
+  withoutBarLoads.extent.beamAndColumnMemberLoads = false;
+  withoutBarLoads.extent.braceMemberLoads = false;
   for (auto* bars : {&withoutBarLoads.beams, &withoutBarLoads.columns, &withoutBarLoads.braces})
     for (auto& [id, bar] : *bars) bar.memberLoads.clear();
-  const ExportModel extracted = ExtractedFixture(fixture, {.segments = true, .barMemberLoads = false});
+  const ExportModel extracted =
+      ExtractedFixture(fixture, {.segments = true, .beamAndColumnMemberLoads = false, .braceMemberLoads = false});
   EXPECT_EQ(BarLoadCount(extracted), 0u);
   EXPECT_TRUE(extracted == withoutBarLoads);
+
+  // The braces' loads alone, as SAP2000 reads them (its beams and columns take their segments').
+  ExportModel braceLoadsAlone = whole;
+  braceLoadsAlone.extent.beamAndColumnMemberLoads = false;
+  for (auto* bars : {&braceLoadsAlone.beams, &braceLoadsAlone.columns})
+    for (auto& [id, bar] : *bars) bar.memberLoads.clear();
+  ASSERT_FALSE(braceLoadsAlone.braces.empty() || braceLoadsAlone.braces.begin()->second.memberLoads.empty());
+  EXPECT_TRUE(ExtractedFixture(fixture, {.beamAndColumnMemberLoads = false}) == braceLoadsAlone);
 }
 
 }  // namespace

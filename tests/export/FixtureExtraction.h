@@ -9,10 +9,11 @@
 
 namespace exportfixture {
 
-inline void ExtractWithOneGradeAndSection(ExportFixture& fixture, ExportContext& context) {
+inline void ExtractWithOneGradeAndSection(ExportFixture& fixture, ExportContext& context,
+                                          const kvq::exporter::ExportExtent& extent = {}) {
   context.analysisData = &fixture.Store();
   context.model = std::make_unique<kvq::exporter::ExportModel>();
-  ExtractExportModel(context, 0);
+  ExtractExportModel(context, 0, extent);
   for (auto* bars : {&context.model->beams, &context.model->columns, &context.model->braces})
     for (auto& [id, bar] : *bars) {
       bar.materialId = kConcreteC30;

@@ -112,8 +112,6 @@ TEST_F(StaadExport, TheFixturesFileMatchesItsGoldenCopyAndPassesTheChecker) {
   ASSERT_FALSE(context.model->beamSegments.empty());
   ASSERT_EQ(ExportStaad(context), ExportStatus::kWritten);
   EXPECT_EQ(context.staadModel, nullptr);
-  // The segments, which the file does not need, are gone: the golden copy below is written without them.
-  EXPECT_TRUE(context.model->beamSegments.empty() && context.model->columnSegments.empty());
   ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
   EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"生成STAAD文件成功！");
   const std::string bytes = kvqtest::ReadBytes(kFile);
@@ -122,6 +120,13 @@ TEST_F(StaadExport, TheFixturesFileMatchesItsGoldenCopyAndPassesTheChecker) {
   EXPECT_EQ(bytes, kvqtest::ReadBytes(golden)) << "regenerate with KVQ_UPDATE_GOLDEN=1 (see the top of this file)";
   EXPECT_TRUE(bytes.ends_with("FINISH\r\n"));
   EXPECT_TRUE(kvq::CodePageToWideString(bytes, 936).has_value());
+
+  // The command extracts no segments (the file is made from the bars): the same bytes without them.
+  ExportContext withoutSegments;
+  exportfixture::ExtractWithOneGradeAndSection(fixture, withoutSegments, {.segments = false});
+  ASSERT_TRUE(withoutSegments.model->beamSegments.empty() && withoutSegments.model->columnSegments.empty());
+  ASSERT_EQ(ExportStaad(withoutSegments), ExportStatus::kWritten);
+  EXPECT_EQ(kvqtest::ReadBytes(kFile), bytes);
 
   // Every joint of a node stands at the node's (y, z, x) / 1000.
   ExportContext again;
