@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,7 +71,7 @@ void ExpectBeam(int flag, double top) {
     EXPECT_DOUBLE_EQ(fresh.ReadBarSideRebar(0, nullptr, bar, grade, sides), top + 1200 + 200);
     EXPECT_EQ(grade, 3);
     EXPECT_EQ(sides, (std::vector<double>{top, 1200, 100, 100}));
-    EXPECT_EQ(bar.rebar.sideCounts, (std::vector<int>{2, 3, 3, 3}));
+    EXPECT_EQ(bar.rebar.sideCounts, (std::array<int, 4>{2, 3, 3, 3}));
     EXPECT_EQ(bar.rebar.sideGrades[0].value, 1000.0f);  // the smaller end
     EXPECT_EQ(bar.rebar.sideGrades[1].value, 1200.0f);
     EXPECT_EQ(bar.rebar.sideGrades[3].gradeCode, 3);
@@ -112,7 +113,7 @@ TEST_F(AbaqusBarSideRebar, ColumnsAndBracesByTheirSides) {
   EXPECT_EQ(brace.rebar.sideGrades[0].value, 210.0f);
   EXPECT_EQ(brace.rebar.sideGrades[1].value, 230.0f);
   EXPECT_EQ(brace.rebar.sideGrades[2].value, 0.0f);
-  EXPECT_EQ(brace.rebar.sideAreas, (std::vector<float>{10, 20, 30, 40}));
+  EXPECT_EQ(brace.rebar.sideAreas, (std::array<float, 4>{10, 20, 30, 40}));
 
   // No entry for the member: nothing read, the element as it was.
   DmBarElem other = Bar();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ DataModel FilledModel() {
   }
   model.m_mapBarElem[7] = LoadedBar(7);
   model.m_mapBarIndex[1][1][0][1000011].push_back(7);
-  model.m_mapBarSetA[L"VBeam+1"].push_back(LoadedBar(8));
+  model.m_mapBarElem[8] = LoadedBar(8);
+  model.m_mapBarSetA[L"VBeam+1"].push_back(8);
   model.m_mapSectionSetGroup[L"S1"][L"Set1"] = 0;
   model.m_mapWallPanels[{1, 1}].push_back({1000031, L"C30", 200, 1, {1500, 900, 1200, 1500, 0, 0}, 0, {3, 4}, {}});
   model.m_setSlabId = {1000051, 1000052};
@@ -94,8 +96,8 @@ TEST(AbaqusDataModel, NewModelAndRecordsStartFromTheirDocumentedValues) {
       {"node-load components", static_cast<double>(load.components.size()), 6},
   };
   for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
-  EXPECT_EQ(rebar.sideAreas, std::vector<float>(4, 0.0f));
-  EXPECT_EQ(rebar.sideCounts, std::vector<int>(4, 0));
+  EXPECT_EQ(rebar.sideAreas, (std::array<float, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(rebar.sideCounts, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_TRUE(rebar.layers.empty());
   EXPECT_TRUE(bar.section.IsEmpty());
   EXPECT_TRUE(model.m_mapNode.empty() && model.m_mapMaterial.empty() && model.m_vecSlab.empty() &&

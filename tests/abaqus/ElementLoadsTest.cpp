@@ -33,7 +33,7 @@ TEST(AbaqusElementLoads, LoadPointsAlongTheElement) {
     const char* label;
     int type, direction, coordFlag, orientation;
     std::vector<LinePoint> points;
-    std::map<float, float> expected;
+    LoadPoints expected;
   };
   const Case cases[] = {
       {"uniform down, fractions kept, direction 2 turned", 3, 2, 0, 0, {{0, -10}, {-1, -10}}, {{0, 10}, {1, 10}}},
@@ -50,7 +50,7 @@ TEST(AbaqusElementLoads, LoadPointsAlongTheElement) {
       {"against the member: member axes turn direction 2 too", 1, 2, 1, 1, {{-0.25f, 3}}, {{0.75f, -3}}},
   };
   for (const Case& c : cases) {
-    std::map<float, float> points;
+    LoadPoints points;
     ElementLoadPoints(LineLoadOf(c.type, c.direction, c.coordFlag, c.points), points, kSpan, c.orientation);
     EXPECT_EQ(points, c.expected) << c.label;
   }
@@ -68,7 +68,7 @@ TEST(AbaqusElementLoads, OneEntryPerLoadOfTheList) {
   EXPECT_EQ(entries[1].loadCase, 1);
   EXPECT_EQ(entries[1].loadType, 3);
   EXPECT_EQ(entries[1].direction, 2);
-  EXPECT_EQ(entries[1].points, (std::map<float, float>{{0, 10}, {1, 10}}));
+  EXPECT_EQ(entries[1].points, (LoadPoints{{0, 10}, {1, 10}}));
   EXPECT_EQ(entries[2].loadCase, 2);
   EXPECT_EQ(entries[2].origin, 3);
   EXPECT_EQ(entries[2].passThrough, 17);
@@ -112,7 +112,7 @@ TEST(AbaqusElementLoads, EndForcesOfOneCase) {
   struct Case {
     const char* label;
     int type, direction, coordFlag;
-    std::map<float, float> points;
+    LoadPoints points;
     double shearI, torsionI, shearJ, torsionJ;
   };
   const Case cases[] = {

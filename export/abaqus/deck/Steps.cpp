@@ -135,7 +135,7 @@ void AbaqusInpWriter::WriteStaticStep(TextStream& out, DataModel& model) {
   out.Print(L"*Dload\n");
   for (const auto* table : NamedBarTables(model))
     for (const auto& [setName, bars] : *table)
-      if (const auto load = SetLineLoad(bars))
+      if (const auto load = SetLineLoad(model, bars))
         out.Print(L"%s,pz,%f\n", DeckSetName(setName).GetString(), -*load * perLength);
   // The dead loads no bar carries (the nodes' own loads, the wall loads a load beam leaves to the
   // wall's ends) stay nodal loads.

@@ -134,9 +134,10 @@ void FeaInfoReader::ConvertBars(DataModel& model, const CPDataSS& store, const C
   log.reset();
   ReadLinkedNodes(model, store);
   ReadNodeConstraintLinks(model, store);
-  // The nodes and bars are walked from here on, by the steps below and by the writers.
+  // The nodes are walked from here on, by the steps below and by the writers. The bars need no
+  // such rebuilding: they take rising numbers, so they went into their table in key order already,
+  // and a rebuilt copy would hold every bar twice for a moment.
   InKeyOrder(model.m_mapNode);
-  InKeyOrder(model.m_mapBarElem);
   if (model.m_nBeamLoadMode == 1) {
     ComputeSlabLoadShares(model, store);
     SumElementLineLoads(model);

@@ -3,6 +3,7 @@
 
 #include "model/CPLoad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -43,12 +44,13 @@ void PieceShares(double length, double a1, double a2, double w1, double w2, doub
 
 }  // namespace
 
-void ElementLoadPoints(const CPLoadLn& load, std::map<float, float>& points, float lengthMm, int orientation) {
+void ElementLoadPoints(const CPLoadLn& load, LoadPoints& points, float lengthMm, int orientation) {
   bool allZero = true;
   for (const auto& point : load.points)
     if (point[CPLoadLn::kPosition] != 0 || point[CPLoadLn::kValue] != 0) allZero = false;
   if (allZero) return;
   const bool moment = load.distribution == model::kConcentratedMoment || load.distribution == model::kDistributedMoment;
+  points.reserve(points.size() + static_cast<std::size_t>(std::max(load.UsedPoints(), 0)));
   for (int i = 0; i < load.UsedPoints(); ++i) {
     const float t = load.points[i][CPLoadLn::kPosition];
     const float v = load.points[i][CPLoadLn::kValue];
