@@ -3,6 +3,7 @@
 // wall shells, slab elements and beams turned into shells. Plain values: a copy owns its own load
 // entries, lists and layers.
 #include "export/abaqus/model/LoadPoints.h"
+#include "export/abaqus/model/RecordPart.h"
 #include "mfc/CString.h"
 
 #include <array>
@@ -99,8 +100,8 @@ struct DmBarElem {
   int stage = 0;
   CString handOverText;  // "%d+%d" of section number and material grade code
   int stageGiven = 0;
-  DmBarRebar rebar;
-  DmBarDesign design;
+  RecordPart<DmBarRebar> rebar;    // written when the design library is read for the bar
+  RecordPart<DmBarDesign> design;
   std::uint8_t equivalentSteel = 0;
   std::uint8_t hasShell = 0;  // hand-over beams with a shell representation
   bool operator==(const DmBarElem&) const = default;
