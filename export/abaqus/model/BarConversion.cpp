@@ -408,7 +408,7 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   if ((model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0) && !section.concreteMaterial.IsEmpty())
     section.concreteMaterial =
         model.m_nBeamLoadMode != 0 ? L"U" + section.concreteMaterial : section.concreteMaterial + L"-1DElem";
-  model.m_mapSection.emplace(section.name, section);
+  model.m_mapSection.try_emplace(section.name, section);
   element.section = section.name;
   const bool concreteName = section.concreteMaterial.Find(L'C') >= 0;
   const bool equivalent = area > kLeastRebarArea && concreteName;
