@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,6 +74,25 @@ TEST(AbaqusElementLoads, OneEntryPerLoadOfTheList) {
   EXPECT_EQ(entries[2].origin, 3);
   EXPECT_EQ(entries[2].passThrough, 17);
   EXPECT_TRUE(entries[2].points.empty());  // four zero points: the entry, without points
+}
+
+// A load's points stay in ascending position whatever order they come in, a repeated position keeps
+// its first value, and a fifth position (no member load has one) stops the command rather than
+// being dropped.
+TEST(AbaqusElementLoads, LoadPointsInPositionOrderAtMostFour) {
+  LoadPoints points;
+  const std::pair<float, float> given[] = {{0.75f, 3}, {0.25f, 1}, {0.75f, 9}, {1, 4}, {0, 0.5f}};
+  for (const auto& [position, value] : given) points.emplace(position, value);
+  using Points = std::vector<std::pair<float, float>>;
+  EXPECT_EQ(Points(points.begin(), points.end()), (Points{{0, 0.5f}, {0.25f, 1}, {0.75f, 3}, {1, 4}}));
+  LoadPoints copy = points;
+  copy[0.25f] = 7;
+  EXPECT_NE(copy, points);
+  EXPECT_FLOAT_EQ(points[0.25f], 1);
+  EXPECT_THROW(points.emplace(0.5f, 2), kvq::InvariantBroken);
+  EXPECT_EQ(points.size(), 4u);
+  points.clear();
+  EXPECT_EQ(points, LoadPoints{});
 }
 
 TEST(AbaqusElementLoads, VerticalTotals) {

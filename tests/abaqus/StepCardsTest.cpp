@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -21,9 +22,9 @@ using kvqtest::DeckLines;
 using kvqtest::WriterInUnits;
 using kvqtest::WrittenPart;
 
-DmNodeLoad Load(std::vector<float> components) {
+DmNodeLoad Load(std::array<float, 6> components) {
   DmNodeLoad load;
-  load.components = std::move(components);
+  load.components = components;
   return load;
 }
 

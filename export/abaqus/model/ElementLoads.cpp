@@ -3,7 +3,6 @@
 
 #include "model/CPLoad.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -50,7 +49,6 @@ void ElementLoadPoints(const CPLoadLn& load, LoadPoints& points, float lengthMm,
     if (point[CPLoadLn::kPosition] != 0 || point[CPLoadLn::kValue] != 0) allZero = false;
   if (allZero) return;
   const bool moment = load.distribution == model::kConcentratedMoment || load.distribution == model::kDistributedMoment;
-  points.reserve(points.size() + static_cast<std::size_t>(std::max(load.UsedPoints(), 0)));
   for (int i = 0; i < load.UsedPoints(); ++i) {
     const float t = load.points[i][CPLoadLn::kPosition];
     const float v = load.points[i][CPLoadLn::kValue];

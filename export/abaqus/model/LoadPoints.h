@@ -1,19 +1,25 @@
 #pragma once
 // The points of one member load: position -> value, kept in ascending position with one value per
-// position (the first one given stays), like an ordered map. A load has a handful of points, so
-// they lie side by side in one array rather than one heap block each.
+// position (the first one given stays), like an ordered map. A member load has at most four points,
+// so they lie in the record itself rather than in heap blocks of their own; a fifth position breaks
+// the module's invariant.
+#include "services/Invariant.h"
+
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 namespace kvq::abaqus {
 
 class LoadPoints {
  public:
+  static constexpr std::size_t kCapacity = 4;
   using value_type = std::pair<float, float>;
-  using iterator = std::vector<value_type>::iterator;
-  using const_iterator = std::vector<value_type>::const_iterator;
+  using iterator = value_type*;
+  using const_iterator = const value_type*;
 
   LoadPoints() = default;
   LoadPoints(std::initializer_list<value_type> points) {
@@ -23,31 +29,31 @@ class LoadPoints {
   // Adds the point unless its position is there already; the point at that position, and whether
   // it was added.
   std::pair<iterator, bool> emplace(float position, float value) {
-    const iterator at = LowerBound(position);
-    if (at != points_.end() && !(position < at->first)) return {at, false};
-    return {points_.insert(at, {position, value}), true};
+    const iterator at = std::lower_bound(begin(), end(), position,
+                                         [](const value_type& point, float p) { return point.first < p; });
+    if (at != end() && !(position < at->first)) return {at, false};
+    KVQ_ASSERT(size_ < kCapacity);
+    std::move_backward(at, end(), end() + 1);
+    *at = {position, value};
+    ++size_;
+    return {at, true};
   }
   // The value at the position, a point of value 0 added there when missing.
   float& operator[](float position) { return emplace(position, 0.0f).first->second; }
 
-  iterator begin() { return points_.begin(); }
-  iterator end() { return points_.end(); }
-  const_iterator begin() const { return points_.begin(); }
-  const_iterator end() const { return points_.end(); }
-  std::size_t size() const { return points_.size(); }
-  void reserve(std::size_t count) { points_.reserve(count); }
-  bool empty() const { return points_.empty(); }
-  void clear() { points_.clear(); }
+  iterator begin() { return points_.data(); }
+  iterator end() { return points_.data() + size_; }
+  const_iterator begin() const { return points_.data(); }
+  const_iterator end() const { return points_.data() + size_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
 
-  bool operator==(const LoadPoints&) const = default;
+  bool operator==(const LoadPoints& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 
  private:
-  iterator LowerBound(float position) {
-    return std::lower_bound(points_.begin(), points_.end(), position,
-                            [](const value_type& point, float at) { return point.first < at; });
-  }
-
-  std::vector<value_type> points_;
+  std::array<value_type, kCapacity> points_{};
+  std::uint8_t size_ = 0;
 };
 
 }  // namespace kvq::abaqus
