@@ -63,7 +63,7 @@ TEST(AbaqusOrientationNodes, LevelBarsShareANodeByHeightColumnsPointAtHeightZero
 
   EXPECT_EQ(model.m_mapBarSetA.size(), 3u);
   EXPECT_EQ(model.m_mapBarSetA.at(L"B-0").size(), 1u);
-  EXPECT_EQ(model.m_mapBarSetA.at(L"B+0.002+0.000").front().orientationNode, 1000004);
+  EXPECT_EQ(model.m_mapBarElem.at(model.m_mapBarSetA.at(L"B+0.002+0.000").front()).orientationNode, 1000004);
   EXPECT_TRUE(model.m_mapBarSetA.contains(L"B+0.000+0.002"));  // 0.0015 rounds to 0.002
   EXPECT_EQ(model.m_mapBarSetB.at(L"COL-0").size(), 1u);
   EXPECT_EQ(model.m_mapBarSetC.at(L"BR-0").size(), 2u);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,18 +71,18 @@ void ExpectBeam(int flag, double top) {
     EXPECT_DOUBLE_EQ(fresh.ReadBarSideRebar(0, nullptr, bar, grade, sides), top + 1200 + 200);
     EXPECT_EQ(grade, 3);
     EXPECT_EQ(sides, (std::vector<double>{top, 1200, 100, 100}));
-    EXPECT_EQ(bar.rebar.sideCounts, (std::vector<int>{2, 3, 3, 3}));
-    EXPECT_EQ(bar.rebar.sideGrades[0].value, 1000.0f);  // the smaller end
-    EXPECT_EQ(bar.rebar.sideGrades[1].value, 1200.0f);
-    EXPECT_EQ(bar.rebar.sideGrades[3].gradeCode, 3);
-    EXPECT_EQ(bar.rebar.libraryValue, 7);
-    ASSERT_EQ(bar.rebar.layers.size(), 3u);
-    for (const DmRebarLayer& layer : bar.rebar.layers) EXPECT_EQ(layer.size(), 7u);
-    EXPECT_EQ(bar.rebar.layers[0][0].area, 500.0f);  // end i's top bars first
-    EXPECT_EQ(bar.rebar.layers[1][0].area, 200.0f);  // mid-span
-    EXPECT_EQ(bar.rebar.layers[2][0].area, 600.0f);  // end j
-    EXPECT_EQ(bar.rebar.layers[0][0].grade, CString(L"HRB400"));
-    EXPECT_EQ(bar.design.counts, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(bar.rebar->sideCounts, (std::array<int, 4>{2, 3, 3, 3}));
+    EXPECT_EQ(bar.rebar->sideGrades[0].value, 1000.0f);  // the smaller end
+    EXPECT_EQ(bar.rebar->sideGrades[1].value, 1200.0f);
+    EXPECT_EQ(bar.rebar->sideGrades[3].gradeCode, 3);
+    EXPECT_EQ(bar.rebar->libraryValue, 7);
+    ASSERT_EQ(bar.rebar->layers.size(), 3u);
+    for (const DmRebarLayer& layer : bar.rebar->layers) EXPECT_EQ(layer.size(), 7u);
+    EXPECT_EQ(bar.rebar->layers[0][0].area, 500.0f);  // end i's top bars first
+    EXPECT_EQ(bar.rebar->layers[1][0].area, 200.0f);  // mid-span
+    EXPECT_EQ(bar.rebar->layers[2][0].area, 600.0f);  // end j
+    EXPECT_EQ(bar.rebar->layers[0][0].grade, CString(L"HRB400"));
+    EXPECT_EQ(bar.design->counts, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
   }
 }
 
@@ -95,24 +96,24 @@ TEST_F(AbaqusBarSideRebar, ColumnsAndBracesByTheirSides) {
   EXPECT_EQ(grade, 4);
   EXPECT_TRUE(sides.empty());
   // Without side values: the total on the first two sides, the first side's area and count.
-  EXPECT_EQ(column.rebar.sideGrades[0].value, 1256.0f);
-  EXPECT_EQ(column.rebar.sideGrades[1].value, 1256.0f);
-  EXPECT_EQ(column.rebar.sideAreas[0], 1256.0f);
-  EXPECT_EQ(column.rebar.sideCounts[0], 4);
-  EXPECT_EQ(column.rebar.libraryValue, 5);
-  EXPECT_EQ(column.design.counts[5], 2);
-  EXPECT_EQ(column.design.counts[6], 2);
-  ASSERT_EQ(column.rebar.layers.size(), 1u);
-  EXPECT_EQ(column.rebar.layers[0].size(), 4u);
+  EXPECT_EQ(column.rebar->sideGrades[0].value, 1256.0f);
+  EXPECT_EQ(column.rebar->sideGrades[1].value, 1256.0f);
+  EXPECT_EQ(column.rebar->sideAreas[0], 1256.0f);
+  EXPECT_EQ(column.rebar->sideCounts[0], 4);
+  EXPECT_EQ(column.rebar->libraryValue, 5);
+  EXPECT_EQ(column.design->counts[5], 2);
+  EXPECT_EQ(column.design->counts[6], 2);
+  ASSERT_EQ(column.rebar->layers.size(), 1u);
+  EXPECT_EQ(column.rebar->layers[0].size(), 4u);
 
   DmBarElem brace = Bar();
   // A brace totals its first "count" bars: 2 x 200; its sides each plus the first bar's area.
   EXPECT_DOUBLE_EQ(reader.ReadBarSideRebar(2, nullptr, brace, grade, sides), 400);
   EXPECT_EQ(sides, (std::vector<double>{10, 20, 30, 40}));
-  EXPECT_EQ(brace.rebar.sideGrades[0].value, 210.0f);
-  EXPECT_EQ(brace.rebar.sideGrades[1].value, 230.0f);
-  EXPECT_EQ(brace.rebar.sideGrades[2].value, 0.0f);
-  EXPECT_EQ(brace.rebar.sideAreas, (std::vector<float>{10, 20, 30, 40}));
+  EXPECT_EQ(brace.rebar->sideGrades[0].value, 210.0f);
+  EXPECT_EQ(brace.rebar->sideGrades[1].value, 230.0f);
+  EXPECT_EQ(brace.rebar->sideGrades[2].value, 0.0f);
+  EXPECT_EQ(brace.rebar->sideAreas, (std::array<float, 4>{10, 20, 30, 40}));
 
   // No entry for the member: nothing read, the element as it was.
   DmBarElem other = Bar();

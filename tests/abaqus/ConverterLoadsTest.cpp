@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -14,7 +15,7 @@ using namespace kvq::abaqus;
 using kvqtest::OneBayStorey;
 using kvqtest::StoreId;
 
-std::vector<float> Fz(float value) { return {0, 0, value, 0, 0, 0}; }
+std::array<float, 6> Fz(float value) { return {0, 0, value, 0, 0, 0}; }
 const NodeLoadVector kDown{0, 0, -10, 0, 0, 1};
 
 // A nodal load of the analysis model on a node (kN).
@@ -58,7 +59,7 @@ TEST(AbaqusConverterLoads, TablesByCaseAndGroup) {
   EXPECT_EQ(model, DataModel());
   reader.AddNodeLoad(model, 1, 7, kDown);
   reader.AddNodeLoad(model, 2, 8, kDown);
-  EXPECT_EQ(model.m_mapNodeLoadDead.at(7).components, (std::vector<float>{0, 0, -10, 0, 0, 1}));
+  EXPECT_EQ(model.m_mapNodeLoadDead.at(7).components, (std::array<float, 6>{0, 0, -10, 0, 0, 1}));
   EXPECT_EQ(model.m_mapNodeLoadLive.at(8).loadCase, 2);
 }
 
@@ -114,7 +115,7 @@ TEST(AbaqusConverterLoads, ShortBeamAsARigidConnector) {
   // Half of 60 kN on each end (the length in m is 6000 × 0.001 in single precision).
   for (int node : {OneBayStorey::kCorner1, OneBayStorey::kBeamMiddle}) {
     for (const auto* table : {&model.m_mapNodeLoadDead, &model.m_mapNodeLoad3}) {
-      const std::vector<float>& load = table->at(node).components;
+      const auto& load = table->at(node).components;
       EXPECT_FLOAT_EQ(load[2], -30000);
       EXPECT_EQ(load[0] + load[1] + load[3] + load[4] + load[5], 0);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ DmBarElem LoadedBar(int number) {
   load.loadType = 3;
   load.points = {{0.0f, -10.0f}, {6.0f, -10.0f}};
   bar.loads.push_back(load);
-  bar.rebar.sideAreas = {400, 400, 300, 300};
-  bar.rebar.layers = {{{50, 50, 201.1f, L"HRB400"}, {250, 50, 201.1f, L"HRB400"}}};
+  bar.rebar.Edit().sideAreas = {400, 400, 300, 300};
+  bar.rebar.Edit().layers = {{{50, 50, 201.1f, L"HRB400"}, {250, 50, 201.1f, L"HRB400"}}};
   return bar;
 }
 
@@ -46,7 +47,8 @@ DataModel FilledModel() {
   }
   model.m_mapBarElem[7] = LoadedBar(7);
   model.m_mapBarIndex[1][1][0][1000011].push_back(7);
-  model.m_mapBarSetA[L"VBeam+1"].push_back(LoadedBar(8));
+  model.m_mapBarElem[8] = LoadedBar(8);
+  model.m_mapBarSetA[L"VBeam+1"].push_back(8);
   model.m_mapSectionSetGroup[L"S1"][L"Set1"] = 0;
   model.m_mapWallPanels[{1, 1}].push_back({1000031, L"C30", 200, 1, {1500, 900, 1200, 1500, 0, 0}, 0, {3, 4}, {}});
   model.m_setSlabId = {1000051, 1000052};
@@ -89,13 +91,13 @@ TEST(AbaqusDataModel, NewModelAndRecordsStartFromTheirDocumentedValues) {
       {"rebar side counts", static_cast<double>(rebar.sideCounts.size()), 4},
       {"rebar factor 1", rebar.factor1, 1},
       {"rebar factor 2", rebar.factor2, 1},
-      {"bar design factor 1", bar.design.factor1, 1},
-      {"bar design factor 2", bar.design.factor2, 1},
+      {"bar design factor 1", bar.design->factor1, 1},
+      {"bar design factor 2", bar.design->factor2, 1},
       {"node-load components", static_cast<double>(load.components.size()), 6},
   };
   for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.what;
-  EXPECT_EQ(rebar.sideAreas, std::vector<float>(4, 0.0f));
-  EXPECT_EQ(rebar.sideCounts, std::vector<int>(4, 0));
+  EXPECT_EQ(rebar.sideAreas, (std::array<float, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(rebar.sideCounts, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_TRUE(rebar.layers.empty());
   EXPECT_TRUE(bar.section.IsEmpty());
   EXPECT_TRUE(model.m_mapNode.empty() && model.m_mapMaterial.empty() && model.m_vecSlab.empty() &&
@@ -111,8 +113,8 @@ TEST(AbaqusDataModel, CopyOfAFilledModelSharesNothing) {
   copy.m_mapNode.clear();
   DmBarElem& bar = copy.m_mapBarElem.at(7);
   bar.loads[0].points[3.0f] = -99;
-  bar.rebar.layers[0][0].area = 0;
-  bar.rebar.sideAreas[0] = 0;
+  bar.rebar.Edit().layers[0][0].area = 0;
+  bar.rebar.Edit().sideAreas[0] = 0;
   copy.m_mapBarIndex[1][1][0][1000011].clear();
   copy.m_mapWallPanels[{1, 1}][0].nodes.push_back(5);
   copy.m_strWavePath[0] = L"other";
@@ -122,8 +124,8 @@ TEST(AbaqusDataModel, CopyOfAFilledModelSharesNothing) {
   EXPECT_EQ(source.m_mapNode.size(), 3u);
   const DmBarElem& kept = source.m_mapBarElem.at(7);
   EXPECT_EQ(kept.loads[0].points.size(), 2u);
-  EXPECT_FLOAT_EQ(kept.rebar.layers[0][0].area, 201.1f);
-  EXPECT_FLOAT_EQ(kept.rebar.sideAreas[0], 400);
+  EXPECT_FLOAT_EQ(kept.rebar->layers[0][0].area, 201.1f);
+  EXPECT_FLOAT_EQ(kept.rebar->sideAreas[0], 400);
   EXPECT_EQ(source.m_mapBarIndex.at(1).at(1).at(0).at(1000011), (std::vector<int>{7}));
 }
 
@@ -137,8 +139,8 @@ TEST(AbaqusDataModel, AssignmentCopiesContentAndOrder) {
   for (const auto& [id, node] : target.m_mapNode) order.push_back(id);
   EXPECT_EQ(order, (std::vector<int>{1000001, 1000002, 1000003}));
 
-  target.m_mapBarElem.at(7).rebar.layers.clear();
-  EXPECT_EQ(source.m_mapBarElem.at(7).rebar.layers.size(), 1u);
+  target.m_mapBarElem.at(7).rebar.Edit().layers.clear();
+  EXPECT_EQ(source.m_mapBarElem.at(7).rebar->layers.size(), 1u);
 
   DataModel same = FilledModel();
   const DataModel& alias = same;

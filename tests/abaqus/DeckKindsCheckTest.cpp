@@ -41,8 +41,6 @@ class AbaqusDeckKinds : public abaqustest::AbaqusJobTest {
       model.m_mapConstructStage = {{1, 1}, {2, 1}};
       // The columns and the wall go up first, the beams and the slab second.
       for (auto& [number, bar] : model.m_mapBarElem) bar.stage = bar.section == L"KZ" ? 1 : 2;
-      for (auto& [section, bars] : model.m_mapSectionBars)
-        for (auto& bar : bars) bar.stage = bar.section == L"KZ" ? 1 : 2;
       for (auto& [id, shell] : model.m_mapWallShellElem) shell.stage = 1;
       for (auto& [id, slab] : model.m_mapSlab) slab.stage = 2;
     }

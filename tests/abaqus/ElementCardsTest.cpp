@@ -1,5 +1,6 @@
 // The one-dimensional and point elements: beam elements in both set modes, rebar trusses,
 // connectors, masses, support springs with the boundary block, and nonstructural mass.
+#include "HeldBars.h"
 #include "DeckCardText.h"
 #include "LogRecorder.h"
 
@@ -35,12 +36,12 @@ TEST(AbaqusBeamElements, PerSectionSetsByTypeSkipMarkAndMissingSection) {
   model.m_mapSection[L"S_1"].elementSet = L"E_1";
   model.m_mapSection[L"S2"].elementSet = L"E2";
   model.m_mapSection[L"S3"].elementSet = L"E3";
-  model.m_mapSectionBars[L"S_1"] = {Bar(1, 11, 12, 13, 14)};
-  model.m_mapSectionBars[L"S2"] = {Bar(2, 21, 22, 23, 24), Bar(3, 23, 25, 26, 24)};
+  model.m_mapSectionBars[L"S_1"] = kvqtest::HeldBars(model, {Bar(1, 11, 12, 13, 14)});
+  model.m_mapSectionBars[L"S2"] = kvqtest::HeldBars(model, {Bar(2, 21, 22, 23, 24), Bar(3, 23, 25, 26, 24)});
   DmBarElem skipped = Bar(4, 31, 32, 33, 34);
   skipped.skip = 1;
-  model.m_mapSectionBars[L"S3"] = {skipped, Bar(5, 33, 35, 36, 34)};
-  model.m_mapSectionBars[L"S4"] = {Bar(6, 41, 42, 43, 44)};
+  model.m_mapSectionBars[L"S3"] = kvqtest::HeldBars(model, {skipped, Bar(5, 33, 35, 36, 34)});
+  model.m_mapSectionBars[L"S4"] = kvqtest::HeldBars(model, {Bar(6, 41, 42, 43, 44)});
   AbaqusInpWriter writer;
   EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteBeamElements(out, model); }),
             DeckLines({"*ELEMENT, TYPE=B32, ELSET=E2", "2,21,22,23", "3,23,25,26", "*ELEMENT, TYPE=B31, ELSET=E_1",
@@ -53,11 +54,11 @@ TEST(AbaqusBeamElements, NamedSetsCarryOrientationNodesAndTheSetsOfSets) {
   DataModel model;
   model.m_nBeamLoadMode = 1;
   model.m_nBeamElemType = 2;
-  model.m_mapBarSetA[L"A.1_1"] = {Bar(1, 11, 12, 13, 14)};
-  model.m_mapBarSetA[L"VBeam1"] = {Bar(2, 21, 22, 23, 24, L"VBeam1")};
-  model.m_mapBarSetB[L"B2"] = {Bar(3, 31, 32, 33, 34)};
-  model.m_mapBarSetC[L"C3"] = {Bar(4, 41, 42, 43, 44)};
-  model.m_mapBarSetC[L"C3"][0].skip = 1;
+  model.m_mapBarSetA[L"A.1_1"] = kvqtest::HeldBars(model, {Bar(1, 11, 12, 13, 14)});
+  model.m_mapBarSetA[L"VBeam1"] = kvqtest::HeldBars(model, {Bar(2, 21, 22, 23, 24, L"VBeam1")});
+  model.m_mapBarSetB[L"B2"] = kvqtest::HeldBars(model, {Bar(3, 31, 32, 33, 34)});
+  model.m_mapBarSetC[L"C3"] = kvqtest::HeldBars(model, {Bar(4, 41, 42, 43, 44)});
+  model.m_mapBarElem.at(4).skip = 1;
   model.m_mapSectionSetGroup[L"G.1"] = {{L"A.1_1", 1}, {L"B2", 1}};
   AbaqusInpWriter writer;
   EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteBeamElements(out, model); }),
@@ -234,16 +235,16 @@ TEST(AbaqusSprings, StandardAnalysesWriteOneSpringPerDofExplicitOnesReportThemAn
 
 TEST(AbaqusNonstructuralMass, NamedSetsWithALineLoadInTheDeckMassPerLength) {
   DataModel model;
-  model.m_mapBarSetA[L"A.1"] = {Bar(1, 1, 0, 2, 3)};
-  model.m_mapBarSetA[L"A.1"][0].deadLineLoad = 3000;  // N/m
-  model.m_mapBarSetA[L"A.1"][0].liveLineLoad = 1900;
-  model.m_mapBarSetA[L"A2"] = {Bar(2, 1, 0, 2, 3)};
-  model.m_mapBarSetA[L"A2"][0].deadLineLoad = 0.0005;
-  model.m_mapBarSetB[L"B1"] = {Bar(3, 1, 0, 2, 3)};
-  model.m_mapBarSetB[L"B1"][0].deadLineLoad = 3000;
-  model.m_mapBarSetB[L"B1"][0].skip = 1;
-  model.m_mapBarSetC[L"C1"] = {Bar(4, 1, 0, 2, 3)};
-  model.m_mapBarSetC[L"C1"][0].liveLineLoad = 0.001;
+  model.m_mapBarSetA[L"A.1"] = kvqtest::HeldBars(model, {Bar(1, 1, 0, 2, 3)});
+  model.m_mapBarElem.at(1).deadLineLoad = 3000;  // N/m
+  model.m_mapBarElem.at(1).liveLineLoad = 1900;
+  model.m_mapBarSetA[L"A2"] = kvqtest::HeldBars(model, {Bar(2, 1, 0, 2, 3)});
+  model.m_mapBarElem.at(2).deadLineLoad = 0.0005;
+  model.m_mapBarSetB[L"B1"] = kvqtest::HeldBars(model, {Bar(3, 1, 0, 2, 3)});
+  model.m_mapBarElem.at(3).deadLineLoad = 3000;
+  model.m_mapBarElem.at(3).skip = 1;
+  model.m_mapBarSetC[L"C1"] = kvqtest::HeldBars(model, {Bar(4, 1, 0, 2, 3)});
+  model.m_mapBarElem.at(4).liveLineLoad = 0.001;
   // 4900 N/m / 9.8 = 500 kg/m: 0.5 t/m, or 0.0005 t/mm; C1 carries 0.001 / 9.8 kg/m.
   struct Case {
     AbaqusInpWriter writer;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +34,7 @@ TEST(AbaqusElementLoads, LoadPointsAlongTheElement) {
     const char* label;
     int type, direction, coordFlag, orientation;
     std::vector<LinePoint> points;
-    std::map<float, float> expected;
+    LoadPoints expected;
   };
   const Case cases[] = {
       {"uniform down, fractions kept, direction 2 turned", 3, 2, 0, 0, {{0, -10}, {-1, -10}}, {{0, 10}, {1, 10}}},
@@ -50,7 +51,7 @@ TEST(AbaqusElementLoads, LoadPointsAlongTheElement) {
       {"against the member: member axes turn direction 2 too", 1, 2, 1, 1, {{-0.25f, 3}}, {{0.75f, -3}}},
   };
   for (const Case& c : cases) {
-    std::map<float, float> points;
+    LoadPoints points;
     ElementLoadPoints(LineLoadOf(c.type, c.direction, c.coordFlag, c.points), points, kSpan, c.orientation);
     EXPECT_EQ(points, c.expected) << c.label;
   }
@@ -68,11 +69,30 @@ TEST(AbaqusElementLoads, OneEntryPerLoadOfTheList) {
   EXPECT_EQ(entries[1].loadCase, 1);
   EXPECT_EQ(entries[1].loadType, 3);
   EXPECT_EQ(entries[1].direction, 2);
-  EXPECT_EQ(entries[1].points, (std::map<float, float>{{0, 10}, {1, 10}}));
+  EXPECT_EQ(entries[1].points, (LoadPoints{{0, 10}, {1, 10}}));
   EXPECT_EQ(entries[2].loadCase, 2);
   EXPECT_EQ(entries[2].origin, 3);
   EXPECT_EQ(entries[2].passThrough, 17);
   EXPECT_TRUE(entries[2].points.empty());  // four zero points: the entry, without points
+}
+
+// A load's points stay in ascending position whatever order they come in, a repeated position keeps
+// its first value, and a fifth position (no member load has one) stops the command rather than
+// being dropped.
+TEST(AbaqusElementLoads, LoadPointsInPositionOrderAtMostFour) {
+  LoadPoints points;
+  const std::pair<float, float> given[] = {{0.75f, 3}, {0.25f, 1}, {0.75f, 9}, {1, 4}, {0, 0.5f}};
+  for (const auto& [position, value] : given) points.emplace(position, value);
+  using Points = std::vector<std::pair<float, float>>;
+  EXPECT_EQ(Points(points.begin(), points.end()), (Points{{0, 0.5f}, {0.25f, 1}, {0.75f, 3}, {1, 4}}));
+  LoadPoints copy = points;
+  copy[0.25f] = 7;
+  EXPECT_NE(copy, points);
+  EXPECT_FLOAT_EQ(points[0.25f], 1);
+  EXPECT_THROW(points.emplace(0.5f, 2), kvq::InvariantBroken);
+  EXPECT_EQ(points.size(), 4u);
+  points.clear();
+  EXPECT_EQ(points, LoadPoints{});
 }
 
 TEST(AbaqusElementLoads, VerticalTotals) {
@@ -112,7 +132,7 @@ TEST(AbaqusElementLoads, EndForcesOfOneCase) {
   struct Case {
     const char* label;
     int type, direction, coordFlag;
-    std::map<float, float> points;
+    LoadPoints points;
     double shearI, torsionI, shearJ, torsionJ;
   };
   const Case cases[] = {

@@ -1,5 +1,6 @@
 // Fixed-end forces of bar elements against closed forms, their end forces in global axes, and the
 // bar loads handed to the end nodes as nodal loads.
+#include "HeldBars.h"
 #include "ExportNodeFixture.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "export/abaqus/model/FixedEndForces.h"
@@ -17,7 +18,7 @@ using namespace kvq::abaqus;
 constexpr int kDistributed = kvq::model::kDistributedForce;
 constexpr int kPointForce = kvq::model::kConcentratedForce;
 
-DmLoadEntry Entry(int loadCase, int type, std::map<float, float> points, int origin = 0, int direction = 2,
+DmLoadEntry Entry(int loadCase, int type, LoadPoints points, int origin = 0, int direction = 2,
                   int coordFlag = 0) {
   DmLoadEntry entry;
   entry.loadCase = loadCase;
@@ -205,7 +206,7 @@ TEST_F(LevelBeam, LoadsLumpedToTheEndNodesByCaseAndGroup) {
     m.m_bBarSelfWeight = c.barSelfWeight;
     DmBarElem element = beam;
     element.loads = c.loads;
-    m.m_mapSectionBars[L"S"] = {element};
+    m.m_mapSectionBars[L"S"] = kvqtest::HeldBars(m, {element});
     FeaInfoReader().LumpBarLoadsToNodes(m);
     const auto fz = [](const DataModel::NodeTable<DmNodeLoad>& table, int node) {
       const auto found = table.find(node);

@@ -85,10 +85,10 @@ inline kvq::abaqus::DataModel FrameWallSlabModel(int beamLoadMode) {
     }
     model.m_mapBarElem[b.id] = bar;
     if (beamLoadMode == 0) {
-      model.m_mapSectionBars[b.section].push_back(bar);
+      model.m_mapSectionBars[b.section].push_back(b.id);
     } else {
       const CString set = CString(b.section) + L".1";
-      model.m_mapBarSetA[set].push_back(bar);
+      model.m_mapBarSetA[set].push_back(b.id);
       model.m_mapSectionSetGroup[b.section][set] = 1;
     }
   }

@@ -1,5 +1,6 @@
 // The *REBAR definitions of concrete bars, and the driver of the reinforcement file: the library's
 // absence, the section controls, and lengths in the deck's own unit.
+#include "HeldBars.h"
 #include "RebarLibraryFixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ class MemberRebarTest : public RebarTest {
     section.name = name;
     section.concreteMaterial = concrete;
     model.m_mapSection[name] = section;
-    model.m_mapSectionBars[name] = std::move(bars);
+    model.m_mapSectionBars[name] = kvqtest::HeldBars(model, bars);
   }
 };
 
@@ -111,7 +112,7 @@ TEST_F(MemberRebarTest, BarsAsSteelWriteNoRebarAndTheControlsOnlyWithWallDesign)
 TEST(AbaqusMemberRebar, WithoutTheLibraryNothingIsWrittenAndTheRebarSetsAreEmptied) {
   kvq::abaqus::AbaqusInpWriter writer;
   kvq::abaqus::DataModel model;
-  model.m_mapSectionBars[L"S1"] = {Bar(7, 1, 1, 1)};
+  model.m_mapSectionBars[L"S1"] = kvqtest::HeldBars(model, {Bar(7, 1, 1, 1)});
   writer.m_vecRebarElset = {L"old"};
   writer.m_mapElemStage[3] = 1;
   {

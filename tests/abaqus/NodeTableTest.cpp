@@ -75,20 +75,21 @@ TEST(AbaqusNodeTable, PoolFollowsMovesAndSwapsCopiesHaveTheirOwnAndErasedRoomIsT
 }
 
 TEST(AbaqusNodeTable, AllocatorsAreEqualWhenTheyShareAPoolAndServeOtherSizesFromTheHeap) {
-  PooledAllocator<DmNodeLoad> loads;
-  const PooledAllocator<char> rebound(loads);
-  EXPECT_TRUE(loads == rebound);
-  EXPECT_FALSE(loads == PooledAllocator<DmNodeLoad>());
-  EXPECT_FALSE(loads == loads.select_on_container_copy_construction());
+  // Entries of pointer alignment, as a table's tree nodes are.
+  PooledAllocator<DmNode> nodes;
+  const PooledAllocator<char> rebound(nodes);
+  EXPECT_TRUE(nodes == rebound);
+  EXPECT_FALSE(nodes == PooledAllocator<DmNode>());
+  EXPECT_FALSE(nodes == nodes.select_on_container_copy_construction());
 
   // The first size asked for is the pool's; an array of three is another size.
-  DmNodeLoad* one = loads.allocate(1);
-  DmNodeLoad* three = loads.allocate(3);
-  DmNodeLoad* next = loads.allocate(1);
+  DmNode* one = nodes.allocate(1);
+  DmNode* three = nodes.allocate(3);
+  DmNode* next = nodes.allocate(1);
   EXPECT_EQ(next, one + 1);
-  loads.deallocate(three, 3);
-  loads.deallocate(one, 1);
-  EXPECT_EQ(loads.allocate(1), one);
+  nodes.deallocate(three, 3);
+  nodes.deallocate(one, 1);
+  EXPECT_EQ(nodes.allocate(1), one);
 }
 
 }  // namespace

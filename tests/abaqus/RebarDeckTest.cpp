@@ -58,11 +58,11 @@ class AbaqusRebarDeck : public abaqustest::AbaqusJobTest {
     model.m_nHiddenColumnRebar = trusses ? 1 : 0;
     rebartest::Library& library = rebartest::Tables();
     for (auto& [section, bars] : model.m_mapSectionBars) {
-      for (kvq::abaqus::DmBarElem& bar : bars) {
+      for (const int number : bars) {
+        kvq::abaqus::DmBarElem& bar = model.m_mapBarElem.at(number);
         const bool column = section == L"KZ";
         bar.elementKind = column ? 1 : 0;
         bar.memberNumber = bar.number;
-        model.m_mapBarElem[bar.number] = bar;
         const int index = bar.number - 1;
         if (column) {
           library.bars[{3, 1, index, 0}] = {3, {500, 500, 500, 500}, {-200, 200, 200, -200}, {-200, -200, 200, 200}};

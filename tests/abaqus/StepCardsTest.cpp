@@ -1,5 +1,6 @@
 // The loads file's steps: frequencies, the dead-load step by analysis kind and set mode, the live
 // loads with the output requests, the pushover step; and the output element sets.
+#include "HeldBars.h"
 #include "DeckCardText.h"
 #include "LogRecorder.h"
 #include "building/Parameters.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -20,9 +22,9 @@ using kvqtest::DeckLines;
 using kvqtest::WriterInUnits;
 using kvqtest::WrittenPart;
 
-DmNodeLoad Load(std::vector<float> components) {
+DmNodeLoad Load(std::array<float, 6> components) {
   DmNodeLoad load;
-  load.components = std::move(components);
+  load.components = components;
   return load;
 }
 
@@ -91,10 +93,14 @@ TEST_F(AbaqusStepCards, NamedSetsCarryTheirLineLoadsAsPzInTheDeckUnitsAndTheNoda
   DataModel model = LoadModel();
   model.m_nBeamLoadMode = 1;
   model.m_nAnalysisKind = 1;
-  model.m_mapBarSetA[L"A.1"].resize(1);
-  model.m_mapBarSetA[L"A.1"][0].deadLineLoad = 3000;  // N/m, factored
-  model.m_mapBarSetA[L"A.1"][0].liveLineLoad = 1900;
-  model.m_mapBarSetB[L"B1"].resize(1);
+  DmBarElem loaded;
+  loaded.number = 1;
+  loaded.deadLineLoad = 3000;  // N/m, factored
+  loaded.liveLineLoad = 1900;
+  DmBarElem unloaded;
+  unloaded.number = 2;
+  model.m_mapBarSetA[L"A.1"] = kvqtest::HeldBars(model, {loaded});
+  model.m_mapBarSetB[L"B1"] = kvqtest::HeldBars(model, {unloaded});
   AbaqusInpWriter writer = WriterInUnits(0.001, 0.001);
   EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteStaticStep(out, model); }),
             DeckLines({"*STEP, name=Static Load, inc=10000", "Dead and Live", "*STATIC", "1.0E-8,1.0E-6",

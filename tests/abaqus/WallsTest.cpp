@@ -253,7 +253,7 @@ TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheDistributedWa
   ASSERT_EQ(beam.loads.size(), 1u);
   EXPECT_EQ(beam.loads[0].loadCase, 1);
   EXPECT_EQ(beam.loads[0].loadType, 3);
-  EXPECT_EQ(beam.loads[0].points, (std::map<float, float>{{0, 20}, {1, 20}}));
+  EXPECT_EQ(beam.loads[0].points, (LoadPoints{{0, 20}, {1, 20}}));
   EXPECT_TRUE(model.m_mapBarElem.at(502).loads.empty());
 
   const std::vector<DmWallPanel>& panels = model.m_mapWallPanels.at({1, 1});

@@ -32,7 +32,7 @@ const wchar_t* BeamType(const DataModel& model, const CString& setName, bool fir
 void WriteSectionSets(TextStream& out, const DataModel& model) {
   std::string line;
   for (const auto& [setName, bars] : model.m_mapSectionBars) {
-    if (!IsWrittenBarSet(bars)) continue;
+    if (WrittenBarSetHead(model, bars) == nullptr) continue;
     const auto section = model.m_mapSection.find(setName);
     if (section == model.m_mapSection.end()) {
       LogWarning(LoadResString(kStrAbaqusSetWithoutSection).GetString(), setName.GetString());
@@ -41,12 +41,12 @@ void WriteSectionSets(TextStream& out, const DataModel& model) {
     const wchar_t* type = BeamType(model, setName, false);
     const bool threeNodes = CString(type) == L"B32";
     out.Print(L"*ELEMENT, TYPE=%s, ELSET=%s\n", type, section->second.elementSet.GetString());
-    for (const DmBarElem& bar : bars) {
+    model.ForEachBar(bars, [&](const DmBarElem& bar) {
       if (threeNodes)
         WriteIdLine(out, line, {bar.number, bar.nodeI, bar.middleNode, bar.nodeJ});
       else
         WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ});
-    }
+    });
   }
 }
 
@@ -56,18 +56,18 @@ void WriteNamedSets(TextStream& out, const DataModel& model) {
   for (std::size_t t = 0; t < tables.size(); ++t) {
     const bool firstTable = t == 0;
     for (const auto& [setName, bars] : *tables[t]) {
-      if (!IsWrittenBarSet(bars)) continue;
+      if (WrittenBarSetHead(model, bars) == nullptr) continue;
       const wchar_t* type = BeamType(model, setName, firstTable);
       const bool threeNodes = CString(type) == L"B32";
       out.Print(L"*ELEMENT, TYPE=%s, ELSET=%s\n", type, DeckSetName(setName).GetString());
-      for (const DmBarElem& bar : bars) {
+      model.ForEachBar(bars, [&](const DmBarElem& bar) {
         if (firstTable && bar.section.Find(L"VBeam") >= 0)
           WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ});
         else if (threeNodes)
           WriteIdLine(out, line, {bar.number, bar.nodeI, bar.middleNode, bar.nodeJ, bar.orientationNode});
         else
           WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ, bar.orientationNode});
-      }
+      });
     }
   }
   for (const auto& [group, members] : model.m_mapSectionSetGroup) {
@@ -106,7 +106,7 @@ void AbaqusInpWriter::WriteNonstructuralMass(TextStream& out, DataModel& model) 
   const double perLength = m_dMassFactor / (kMillimetresPerMetre * m_dLengthFactor);
   for (const auto* table : NamedBarTables(model)) {
     for (const auto& [setName, bars] : *table) {
-      const auto load = SetLineLoad(bars);
+      const auto load = SetLineLoad(model, bars);
       if (!load) continue;
       out.Print(L"*Nonstructural mass,Elset = %s,Units = Massperlength\n", DeckSetName(setName).GetString());
       out.Print(L"%f\n", *load / kGravity * perLength);

@@ -77,14 +77,14 @@ void WriteBarRebar(RebarRun& run, kvqhost::BarPJProc barPJ) {
     // A steel section ("Q" in its material name) has no reinforcement.
     const auto section = run.model.m_mapSection.find(sectionName);
     if (section != run.model.m_mapSection.end() && section->second.concreteMaterial.Find(L'Q') >= 0) continue;
-    for (const DmBarElem& bar : bars) {
+    run.model.ForEachBar(bars, [&](const DmBarElem& bar) {
       switch (bar.elementKind) {
         case kBeamElement: WriteBeam(run, barPJ, bar); break;
         case kColumnElement: WriteColumnOrBrace(run, barPJ, bar, kColumn, L"C"); break;
         case kBraceElement: WriteColumnOrBrace(run, barPJ, bar, kBrace, L"Br"); break;
         default: break;
       }
-    }
+    });
   }
 }
 

@@ -52,15 +52,20 @@ void PrintIdRows(TextStream& out, const std::vector<int>& ids) {
   out.Write(rows.str());
 }
 
-bool IsWrittenBarSet(const std::vector<DmBarElem>& bars) { return !bars.empty() && bars.front().skip == 0; }
+const DmBarElem* WrittenBarSetHead(const DataModel& model, const DataModel::IntList& bars) {
+  if (bars.empty()) return nullptr;
+  const DmBarElem* first = model.FindBar(bars.front());
+  return first != nullptr && first->skip == 0 ? first : nullptr;
+}
 
-std::vector<const DataModel::TextMap<std::vector<DmBarElem>>*> NamedBarTables(const DataModel& model) {
+std::vector<const DataModel::TextMap<DataModel::IntList>*> NamedBarTables(const DataModel& model) {
   return {&model.m_mapBarSetA, &model.m_mapBarSetB, &model.m_mapBarSetC};
 }
 
-std::optional<double> SetLineLoad(const std::vector<DmBarElem>& bars) {
-  if (!IsWrittenBarSet(bars)) return std::nullopt;
-  const DmBarElem& first = bars.front();
+std::optional<double> SetLineLoad(const DataModel& model, const DataModel::IntList& bars) {
+  const DmBarElem* head = WrittenBarSetHead(model, bars);
+  if (head == nullptr) return std::nullopt;
+  const DmBarElem& first = *head;
   if (first.deadLineLoad < kLeastLineLoad && first.liveLineLoad < kLeastLineLoad) return std::nullopt;
   return first.deadLineLoad + first.liveLineLoad;
 }

@@ -41,14 +41,15 @@ void ForEachDefinedNode(const DataModel& model, const Table& table, Visit&& visi
   }
 }
 
-// A bar set is written when it has elements and its first element carries no skip mark.
-bool IsWrittenBarSet(const std::vector<DmBarElem>& bars);
+// A bar set (element numbers) is written when its first element is in the model and carries no
+// skip mark; that element is returned, none otherwise.
+const DmBarElem* WrittenBarSetHead(const DataModel& model, const DataModel::IntList& bars);
 
 // The three tables of named bar sets, in the order they are written.
-std::vector<const DataModel::TextMap<std::vector<DmBarElem>>*> NamedBarTables(const DataModel& model);
+std::vector<const DataModel::TextMap<DataModel::IntList>*> NamedBarTables(const DataModel& model);
 
 // The dead plus live line load of a written named set's first element when the set carries one
 // (either value at least 0.001); none otherwise.
-std::optional<double> SetLineLoad(const std::vector<DmBarElem>& bars);
+std::optional<double> SetLineLoad(const DataModel& model, const DataModel::IntList& bars);
 
 }  // namespace kvq::abaqus

@@ -46,7 +46,7 @@ void WriteStageLoads(TextStream& out, const DataModel& model, const std::set<int
   for (const int node : nodes) {
     const auto load = model.m_mapNodeLoadDead.find(node);
     if (load == model.m_mapNodeLoadDead.end()) continue;
-    const std::vector<float>& components = load->second.components;
+    const auto& components = load->second.components;
     for (std::size_t c = 0; c < components.size() && c < 6; ++c) {
       if (!deck::IsWrittenLoad(components[c], factor)) continue;
       const auto unit = static_cast<float>(deck::NodeLoadUnit(static_cast<int>(c), lengthFactor, forceFactor));

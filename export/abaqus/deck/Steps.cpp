@@ -66,7 +66,7 @@ void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::No
 // the nodes of the loads before it, where the block walks the whole node table.
 bool WritesNodeLoads(const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads, float factor) {
   return std::any_of(loads.begin(), loads.end(), [&](const auto& entry) {
-    const std::vector<float>& components = entry.second.components;
+    const auto& components = entry.second.components;
     const auto written = components.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(components.size(), 6));
     return model.m_mapNode.contains(entry.first) &&
            std::any_of(components.begin(), written, [&](float value) { return deck::IsWrittenLoad(value, factor); });
@@ -135,7 +135,7 @@ void AbaqusInpWriter::WriteStaticStep(TextStream& out, DataModel& model) {
   out.Print(L"*Dload\n");
   for (const auto* table : NamedBarTables(model))
     for (const auto& [setName, bars] : *table)
-      if (const auto load = SetLineLoad(bars))
+      if (const auto load = SetLineLoad(model, bars))
         out.Print(L"%s,pz,%f\n", DeckSetName(setName).GetString(), -*load * perLength);
   // The dead loads no bar carries (the nodes' own loads, the wall loads a load beam leaves to the
   // wall's ends) stay nodal loads.

@@ -134,9 +134,10 @@ void FeaInfoReader::ConvertBars(DataModel& model, const CPDataSS& store, const C
   log.reset();
   ReadLinkedNodes(model, store);
   ReadNodeConstraintLinks(model, store);
-  // The nodes and bars are walked from here on, by the steps below and by the writers.
+  // The nodes are walked from here on, by the steps below and by the writers. The bars need no
+  // such rebuilding: they take rising numbers, so they went into their table in key order already,
+  // and a rebuilt copy would hold every bar twice for a moment.
   InKeyOrder(model.m_mapNode);
-  InKeyOrder(model.m_mapBarElem);
   if (model.m_nBeamLoadMode == 1) {
     ComputeSlabLoadShares(model, store);
     SumElementLineLoads(model);
@@ -407,7 +408,7 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   if ((model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0) && !section.concreteMaterial.IsEmpty())
     section.concreteMaterial =
         model.m_nBeamLoadMode != 0 ? L"U" + section.concreteMaterial : section.concreteMaterial + L"-1DElem";
-  model.m_mapSection.emplace(section.name, section);
+  model.m_mapSection.try_emplace(section.name, section);
   element.section = section.name;
   const bool concreteName = section.concreteMaterial.Find(L'C') >= 0;
   const bool equivalent = area > kLeastRebarArea && concreteName;

@@ -37,7 +37,7 @@ EndLoads NodalLoadsOf(const DataModel& model, const DmBarElem& element, int load
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
   const auto handedOn = [this](const DmLoadEntry& entry) { return HandedOnFromSlabOnItsShells(entry.sourceSlab); };
   for (const auto& [section, elements] : model.m_mapSectionBars) {
-    for (const DmBarElem& given : elements) {
+    model.ForEachBar(elements, [&](const DmBarElem& given) {
       // The loads handed on from slabs that carry them on their own shells stay out.
       std::optional<DmBarElem> carried;
       if (std::any_of(given.loads.begin(), given.loads.end(), handedOn)) {
@@ -72,7 +72,7 @@ void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
         AddNodeLoadGroup(model, k, element.nodeI, ordinary.i, group);
         AddNodeLoadGroup(model, k, element.nodeJ, ordinary.j, group);
       }
-    }
+    });
   }
 }
 

@@ -78,21 +78,21 @@ double FeaInfoReader::ReadBarSideRebar(int barKind, DataModel* model, DmBarElem&
     const bool column = barKind == 1;
     const SideCall bars = call(column ? kLibraryColumn : kLibraryBrace, 0, 0, 0);
     if (bars.result == 0) return 0;
-    CopyDesign(bars.record, element.design);
+    CopyDesign(bars.record, element.design.Edit());
     const double total =
         column ? SumOfFirst(bars.areas, static_cast<int>(bars.areas.size())) : SumOfFirst(bars.areas, bars.count);
     sides.assign(bars.sides.begin(), bars.sides.end());
     DmRebarLayer layer;
     AppendItems(bars, gradeCode, layer);
     element.rebar = rebar;
-    element.rebar.layers.push_back(layer);
-    DmBarRebar& kept = element.rebar;
+    DmBarRebar& kept = element.rebar.Edit();
+    kept.layers.push_back(layer);
     if (bars.sides.empty()) {
       kept.sideGrades[0].value = kept.sideGrades[1].value = static_cast<float>(total);
       kept.sideAreas[0] = static_cast<float>(total);
       const std::size_t first = column ? 5 : 3;
-      element.design.counts[first] += 2;
-      element.design.counts[first + 1] += 2;
+      element.design.Edit().counts[first] += 2;
+      element.design.Edit().counts[first + 1] += 2;
       if (column) {
         kept.sideCounts[0] = bars.count;
         kept.libraryValue = bars.record.libraryValue;
@@ -136,13 +136,13 @@ double FeaInfoReader::ReadBarSideRebar(int barKind, DataModel* model, DmBarElem&
   for (const SideCall* top : {&endI, &middle, &endJ}) {
     DmRebarLayer layer;
     for (const SideCall* part : {top, &bottom, &sideBars}) AppendItems(*part, gradeCode, layer);
-    element.rebar.layers.push_back(layer);
+    element.rebar.Edit().layers.push_back(layer);
   }
   // Every call fills the one design record: the last call with data leaves it.
   element.design = design;
   for (const SideCall* last : {&middle, &sideBars, &bottom, &endJ, &endI})
     if (last->result != 0) {
-      CopyDesign(last->record, element.design);
+      CopyDesign(last->record, element.design.Edit());
       break;
     }
   if (endI.result == 0 || endJ.result == 0 || bottom.result == 0) return 0;
@@ -158,7 +158,7 @@ double FeaInfoReader::ReadBarSideRebar(int barKind, DataModel* model, DmBarElem&
   sides[0] = top - firstSide(governing);
   sides[1] = b - firstSide(bottom);
   sides[2] = sides[3] = (firstSide(governing) + firstSide(bottom) + w) * 0.5;
-  DmBarRebar& kept = element.rebar;
+  DmBarRebar& kept = element.rebar.Edit();
   kept.sideGrades[0].value = static_cast<float>(std::min(x, y));
   kept.sideGrades[1].value = static_cast<float>(b);
   for (std::size_t k = 0; k < 4; ++k) kept.sideAreas[k] = static_cast<float>(sides[k]);

@@ -45,7 +45,6 @@ void Accumulate(DataModel::NodeTable<DmNodeLoad>& table, int type, int node, con
   auto [at, added] = table.try_emplace(node);
   at->second.loadCase = type;
   at->second.node = node;
-  at->second.components.resize(load.size(), 0.0f);
   for (std::size_t k = 0; k < load.size(); ++k) at->second.components[k] += load[k];
 }
 

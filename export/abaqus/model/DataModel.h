@@ -51,6 +51,19 @@ class DataModel {
   // The same content in every member, containers in the same order.
   bool operator==(const DataModel& other) const;
 
+  // The bar element of that number; none when the model holds no such element.
+  const DmBarElem* FindBar(int number) const {
+    const auto found = m_mapBarElem.find(number);
+    return found == m_mapBarElem.end() ? nullptr : &found->second;
+  }
+  // Calls visit(element) for each number of the list that the model holds a bar element of, in the
+  // list's order.
+  template <class Visit>
+  void ForEachBar(const IntList& numbers, Visit&& visit) const {
+    for (const int number : numbers)
+      if (const DmBarElem* element = FindBar(number)) visit(*element);
+  }
+
   // The export model for sibling modules, filled without writing any file: Instance replaces the
   // held model by a new one that InitInstance fills (options from the parameter file "EPP.DAT",
   // then a transfer generation and the conversion); FreeInstance frees it.
@@ -82,10 +95,12 @@ class DataModel {
   IntMap<IntMap<IntMap<IntMap<IntList>>>> m_mapBarIndex;
   IntMap<DmBarElem> m_mapBarElem;          // by element id
   IntMap<DmBarElem> m_mapRebarTrussElem;   // edge-member rebar trusses
-  // Named bar sets; a set of the first table whose name holds "VBeam" is written with B31 elements.
-  TextMap<std::vector<DmBarElem>> m_mapBarSetA;
-  TextMap<std::vector<DmBarElem>> m_mapBarSetB;
-  TextMap<std::vector<DmBarElem>> m_mapBarSetC;
+  // Named bar sets by element kind (beams, columns, braces): the numbers of their elements in
+  // m_mapBarElem, in the order they went in; a set of the first table whose name holds "VBeam" is
+  // written with B31 elements.
+  TextMap<IntList> m_mapBarSetA;
+  TextMap<IntList> m_mapBarSetB;
+  TextMap<IntList> m_mapBarSetC;
   TextMap<TextMap<std::uint8_t>> m_mapSectionSetGroup;  // section set -> the member sets using it
   IntMap<DmShellElem> m_mapWallShellElem;  // wall shells and steel-plate layers by element id
 
@@ -192,7 +207,8 @@ class DataModel {
   std::array<int, kExportFloorSlots> m_arrFloorMaxNode{};  // last node number used per floor
   std::array<int, kExportFloorSlots> m_arrFloorMaxElem{};  // last element number used per floor
   std::array<double, 4> m_dExtent{};        // min x, min y, max x, max y of the export nodes
-  TextMap<std::vector<DmBarElem>> m_mapSectionBars;  // section -> its bar elements
+  // Section -> the numbers of its bar elements in m_mapBarElem, in the order they went in.
+  TextMap<IntList> m_mapSectionBars;
   IntMap<int> m_mapKind4Node;               // nodes of analysis node kind 4 -> 1
   IntMap<IntList> m_mapSpareH;
   int m_nNextElemId = 1;                    // the next element id to give

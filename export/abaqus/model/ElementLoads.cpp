@@ -43,7 +43,7 @@ void PieceShares(double length, double a1, double a2, double w1, double w2, doub
 
 }  // namespace
 
-void ElementLoadPoints(const CPLoadLn& load, std::map<float, float>& points, float lengthMm, int orientation) {
+void ElementLoadPoints(const CPLoadLn& load, LoadPoints& points, float lengthMm, int orientation) {
   bool allZero = true;
   for (const auto& point : load.points)
     if (point[CPLoadLn::kPosition] != 0 || point[CPLoadLn::kValue] != 0) allZero = false;

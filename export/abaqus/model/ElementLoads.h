@@ -20,7 +20,7 @@ inline constexpr int kElementAgainstMember = 1;
 // positions run from the other end and member-axis values change sign the other way round; global
 // values stay as they are on an element along its member. A point at position -1 ends the points;
 // a repeated position keeps its first value; a load whose points are all zero gives none.
-void ElementLoadPoints(const CPLoadLn& load, std::map<float, float>& points, float lengthMm, int orientation);
+void ElementLoadPoints(const CPLoadLn& load, LoadPoints& points, float lengthMm, int orientation);
 // One load entry per (case, load) of the list, appended to the element's list.
 void ConvertElementLoads(const model::LineLoadList& loads, std::vector<DmLoadEntry>& entries, float lengthMm,
                          int orientation);

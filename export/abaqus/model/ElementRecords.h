@@ -2,6 +2,8 @@
 // The element records of the ABAQUS export model: bar elements with their loads and reinforcement,
 // wall shells, slab elements and beams turned into shells. Plain values: a copy owns its own load
 // entries, lists and layers.
+#include "export/abaqus/model/LoadPoints.h"
+#include "export/abaqus/model/RecordPart.h"
 #include "mfc/CString.h"
 
 #include <array>
@@ -20,7 +22,7 @@ struct DmLoadEntry {
   int origin = 0;  // 3 self-weight
   int passThrough = 0;
   std::int64_t reserved = 0;
-  std::map<float, float> points;  // position -> value
+  LoadPoints points;  // position -> value
   int sourceSlab = 0;    // the slab whose load this is (a load handed down from a slab), 0 none
   double slabShare = 0;  // this element's share of that slab's load, set with the line loads
   bool operator==(const DmLoadEntry&) const = default;
@@ -43,9 +45,9 @@ struct DmBarRebar {
     int gradeCode = 0;
     bool operator==(const SideGrade&) const = default;
   };
-  std::vector<float> sideAreas = std::vector<float>(4, 0.0f);
-  std::vector<float> sideValues = std::vector<float>(4, 0.0f);
-  std::vector<int> sideCounts = std::vector<int>(4, 0);
+  std::array<float, 4> sideAreas{};
+  std::array<float, 4> sideValues{};
+  std::array<int, 4> sideCounts{};
   int libraryValue = 0;
   std::array<SideGrade, 4> sideGrades{};
   std::array<std::int32_t, 9> reserved{};
@@ -98,8 +100,8 @@ struct DmBarElem {
   int stage = 0;
   CString handOverText;  // "%d+%d" of section number and material grade code
   int stageGiven = 0;
-  DmBarRebar rebar;
-  DmBarDesign design;
+  RecordPart<DmBarRebar> rebar;    // written when the design library is read for the bar
+  RecordPart<DmBarDesign> design;
   std::uint8_t equivalentSteel = 0;
   std::uint8_t hasShell = 0;  // hand-over beams with a shell representation
   bool operator==(const DmBarElem&) const = default;

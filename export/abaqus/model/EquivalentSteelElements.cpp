@@ -73,7 +73,7 @@ bool FeaInfoReader::BuildEquivalentSteelSection(DataModel& model, const Equivale
   if (!choice && request.sides.size() == 1 && request.sides[0] < kCornerBarsMark) section.name = L"C" + section.name;
   ElementSetName(section, section.shapeCode, model.m_nBeamLoadMode);
   section.equivalentSteel = 1;
-  model.m_mapSection.emplace(section.name, section);
+  model.m_mapSection.try_emplace(section.name, section);
 
   element.steelPart = 1;
   element.rebarOwner = element.number;

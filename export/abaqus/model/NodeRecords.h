@@ -31,7 +31,7 @@ struct DmNode {
 struct DmNodeLoad {
   int loadCase = 0;
   int node = 0;
-  std::vector<float> components = std::vector<float>(6, 0.0f);
+  std::array<float, 6> components{};
   bool operator==(const DmNodeLoad&) const = default;
 };
 

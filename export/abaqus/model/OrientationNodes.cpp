@@ -32,7 +32,7 @@ void RecordExtents(DataModel& model) {
   }
 }
 
-DataModel::TextMap<std::vector<DmBarElem>>* SetTableOf(DataModel& model, int elementKind) {
+DataModel::TextMap<DataModel::IntList>* SetTableOf(DataModel& model, int elementKind) {
   switch (elementKind) {
     case 0: return &model.m_mapBarSetA;
     case 1: return &model.m_mapBarSetB;
@@ -99,13 +99,9 @@ void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
     lastNode = found->second;
   }
 
-  // Each bar's set first, then room in every set before the copies go in: the element records are
-  // large, and a set that grows moves all it holds. Bars in id order mostly follow a neighbour of the
-  // same set, whose name and set are then taken over rather than worked out again.
-  std::vector<std::vector<DmBarElem>*> setOfBar;
-  setOfBar.reserve(model.m_mapBarElem.size());
-  std::map<std::vector<DmBarElem>*, std::size_t> setSizes;
-  std::size_t* setSize = nullptr;
+  // Each bar's number into its set. Bars in id order mostly follow a neighbour of the same set,
+  // whose set is then taken over rather than named again.
+  DataModel::IntList* set = nullptr;
   const DmBarElem* previous = nullptr;
   CString name;
   for (const auto& [id, bar] : model.m_mapBarElem) {
@@ -114,21 +110,13 @@ void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
         name.Format(L"%s+%.3f+%.3f", bar.section.GetString(), bar.deadLineLoad, bar.liveLineLoad);
       else
         name.Format(L"%s-0", bar.section.GetString());
-      DataModel::TextMap<std::vector<DmBarElem>>* sets = SetTableOf(model, bar.elementKind);
-      std::vector<DmBarElem>* set = sets != nullptr ? &(*sets)[name] : nullptr;
-      setSize = set != nullptr ? &setSizes[set] : nullptr;
+      DataModel::TextMap<DataModel::IntList>* sets = SetTableOf(model, bar.elementKind);
+      set = sets != nullptr ? &(*sets)[name] : nullptr;
       if (set != nullptr) model.m_mapSectionSetGroup[bar.section][name] = 1;
-      setOfBar.push_back(set);
-    } else {
-      setOfBar.push_back(setOfBar.back());
     }
-    if (setSize != nullptr) ++*setSize;
+    if (set != nullptr) set->push_back(id);
     previous = &bar;
   }
-  for (const auto& [set, size] : setSizes) set->reserve(set->size() + size);
-  auto set = setOfBar.begin();
-  for (const auto& [id, bar] : model.m_mapBarElem)
-    if (std::vector<DmBarElem>* into = *set++) into->push_back(bar);
 }
 
 }  // namespace kvq::abaqus

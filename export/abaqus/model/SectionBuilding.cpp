@@ -156,7 +156,7 @@ void FeaInfoReader::BuildSection(DataModel& model, const EquivalentSteelRequest&
       section.name.AppendFormat(L"+%f", kFibreTurn);
     }
     ElementSetName(section, kind, 0);
-    model.m_mapSection.emplace(section.name, section);
+    model.m_mapSection.try_emplace(section.name, section);
 
     element.section = section.name;
     element.angle += part.elementTurn;
