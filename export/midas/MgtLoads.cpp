@@ -11,6 +11,8 @@ namespace kvq::midas {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr int kDeadCase = 1;
 constexpr int kLiveCase = 2;
 constexpr int kTemperatureUp = 8;
@@ -42,8 +44,8 @@ bool Writable(const MidasBeamLoad& load) {
     if (std::fabs(value) > kSignificantForce) ++values;
   }
   if (!anyNumber) return false;
-  if (load.loadType == L"CONLOAD" || load.loadType == L"CONMOMENT") return values > 0;
-  if (load.loadType == L"UNILOAD" || load.loadType == L"UNIMOMENT") {
+  if (load.loadType == L"CONLOAD"sv || load.loadType == L"CONMOMENT"sv) return values > 0;
+  if (load.loadType == L"UNILOAD"sv || load.loadType == L"UNIMOMENT"sv) {
     // Four pairs are always stored: the load is the area under its trapezoids.
     float area = 0;
     for (std::size_t k = 0; k + 1 < p.size(); ++k)
@@ -117,8 +119,8 @@ void WriteBeamLoads(MgtOutput& out, const LoadBlock& block, const std::vector<in
     if (load.loadCase != block.code || !Writable(load)) continue;
     if (!any) out.file.Write(L"\n*BEAMLOAD    ; Element Beam Loads\n");
     any = true;
-    const bool against = block.gravity && ((load.direction == L"LY" && load.elementKind == kBeamKind) ||
-                                           (load.direction == L"LZ" && load.elementKind == kColumnKind));
+    const bool against = block.gravity && ((load.direction == L"LY"sv && load.elementKind == kBeamKind) ||
+                                           (load.direction == L"LZ"sv && load.elementKind == kColumnKind));
     const float sign = against ? -1.0f : 1.0f;
     // Adding 0 turns a negated 0 into 0, so that no "-0.000000" is printed.
     std::array<std::array<float, 2>, 4> p = load.points;
@@ -126,8 +128,9 @@ void WriteBeamLoads(MgtOutput& out, const LoadBlock& block, const std::vector<in
     const std::wstring end =
         block.staged ? L" " + LoadGroup(stages, BeamLoadStage(model, load.elementNumber)) : std::wstring(L" ");
     out.file.Print(
-        L"      %d, BEAM   , %s, %s, NO , NO, aDir[1], , , , %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f,%s\n",
-        load.elementNumber, load.loadType.c_str(), load.direction.c_str(), static_cast<double>(p[0][0]),
+        L"      %d, BEAM   , %.*s, %.*s, NO , NO, aDir[1], , , , %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f,%s\n",
+        load.elementNumber, static_cast<int>(load.loadType.size()), load.loadType.data(),
+        static_cast<int>(load.direction.size()), load.direction.data(), static_cast<double>(p[0][0]),
         static_cast<double>(p[0][1]), static_cast<double>(p[1][0]), static_cast<double>(p[1][1]),
         static_cast<double>(p[2][0]), static_cast<double>(p[2][1]), static_cast<double>(p[3][0]),
         static_cast<double>(p[3][1]), end.c_str());
