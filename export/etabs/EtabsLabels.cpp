@@ -74,7 +74,7 @@ void AssignObjectLabels(EtabsModel& model) {
   Labeller walls(L"W");
   Labeller floors(L"S");
   std::vector<int> corners;
-  std::vector<EtabsArea>& areas = model.areas;
+  EtabsAreaList& areas = model.areas;
   for (std::size_t k = 0; k < areas.size(); ++k) {
     if (k + 2 * kPrefetchAhead < areas.size()) __builtin_prefetch(&areas[k + 2 * kPrefetchAhead]);
     if (k + kPrefetchAhead < areas.size()) {

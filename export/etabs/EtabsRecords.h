@@ -4,11 +4,14 @@
 // The reading steps fill them; the .e2k writers print them. Lengths are millimetres.
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,52 +20,96 @@ namespace kvq::etabs {
 // A rigid-floor or support value the analysis model leaves unset.
 constexpr int kUnset = -9999;
 
+// A small map held as one array of (key, value) pairs in ascending key order, each key once, walked
+// like a std::map. The model's per-record maps hold a few entries and are often empty, where a
+// std::map would take twice the room in every record and a node for every entry.
+template <class Key, class Value>
+class SortedPairs {
+ public:
+  using value_type = std::pair<Key, Value>;
+  using iterator = typename std::vector<value_type>::iterator;
+  using const_iterator = typename std::vector<value_type>::const_iterator;
+
+  SortedPairs() = default;
+  SortedPairs(std::initializer_list<value_type> pairs) {
+    for (const value_type& pair : pairs) try_emplace(pair.first, pair.second);
+  }
+  // Adds the pair unless its key is present; the pair of the key and whether it was added.
+  template <class... Args>
+  std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
+    const auto place = LowerBound(key);
+    if (place != pairs_.end() && !(key < place->first)) return {place, false};
+    return {pairs_.emplace(place, std::piecewise_construct, std::forward_as_tuple(key),
+                           std::forward_as_tuple(std::forward<Args>(args)...)),
+            true};
+  }
+  std::pair<iterator, bool> emplace(const Key& key, const Value& value) { return try_emplace(key, value); }
+  // The value of the key, added as Value{} when missing.
+  Value& operator[](const Key& key) { return try_emplace(key).first->second; }
+  // The value of the key; throws std::out_of_range when it holds none.
+  const Value& at(const Key& key) const {
+    const auto found = find(key);
+    if (found == pairs_.end()) throw std::out_of_range("no entry under the key");
+    return found->second;
+  }
+  iterator find(const Key& key) {
+    const auto place = LowerBound(key);
+    return place != pairs_.end() && !(key < place->first) ? place : pairs_.end();
+  }
+  const_iterator find(const Key& key) const { return const_cast<SortedPairs*>(this)->find(key); }
+  std::size_t count(const Key& key) const { return find(key) == pairs_.end() ? 0 : 1; }
+  iterator begin() { return pairs_.begin(); }
+  iterator end() { return pairs_.end(); }
+  const_iterator begin() const { return pairs_.begin(); }
+  const_iterator end() const { return pairs_.end(); }
+  auto rbegin() const { return pairs_.rbegin(); }
+  auto rend() const { return pairs_.rend(); }
+  std::size_t size() const { return pairs_.size(); }
+  bool empty() const { return pairs_.empty(); }
+  // Makes room for count pairs, so that adding them takes no further allocation.
+  void reserve(std::size_t count) { pairs_.reserve(count); }
+  friend bool operator==(const SortedPairs&, const SortedPairs&) = default;
+
+ private:
+  iterator LowerBound(const Key& key) {
+    return std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                            [](const value_type& pair, const Key& k) { return pair.first < k; });
+  }
+
+  std::vector<value_type> pairs_;
+};
+
+// A name that many records carry, such as the section of the lines of one member size: the copies
+// share one text instead of each holding its own. An unset name reads as empty.
+class SharedName {
+ public:
+  SharedName() = default;
+  SharedName(std::wstring text) : text_(std::make_shared<const std::wstring>(std::move(text))) {}
+  SharedName(const wchar_t* text) : SharedName(std::wstring(text)) {}
+  const std::wstring& str() const {
+    static const std::wstring kEmpty;
+    return text_ ? *text_ : kEmpty;
+  }
+  operator const std::wstring&() const { return str(); }
+  friend bool operator==(const SharedName& a, const SharedName& b) { return a.str() == b.str(); }
+
+ private:
+  std::shared_ptr<const std::wstring> text_;
+};
+
 // Load-case name → component ("FX" … "MZ", or "T" for the temperature cases) → value.
 using ComponentLoads = std::map<std::wstring, float>;
 using CaseLoads = std::map<std::wstring, ComponentLoads>;
 // Points along a line or wall segment: relative position 0..1 → value, in ascending position, each
 // position once. One point is a concentrated load, two a uniform load, four a polyline of
-// trapezoids. A load has a few points: they are held in one sorted array, walked like a map.
-class LoadPoints {
- public:
-  using value_type = std::pair<float, float>;
-  using iterator = std::vector<value_type>::iterator;
-  using const_iterator = std::vector<value_type>::const_iterator;
-
-  LoadPoints() = default;
-  LoadPoints(std::initializer_list<value_type> points) {
-    for (const value_type& point : points) emplace(point.first, point.second);
-  }
-  // Adds the point unless its position is present; the point at the position and whether it was added.
-  std::pair<iterator, bool> emplace(float at, float value) {
-    const auto place =
-        std::lower_bound(points_.begin(), points_.end(), at, [](const value_type& p, float a) { return p.first < a; });
-    if (place != points_.end() && !(at < place->first)) return {place, false};
-    return {points_.insert(place, {at, value}), true};
-  }
-  // The value at the position; throws std::out_of_range when it holds none.
-  float at(float position) const {
-    for (const value_type& point : points_)
-      if (!(point.first < position) && !(position < point.first)) return point.second;
-    throw std::out_of_range("no load point at the position");
-  }
-  iterator begin() { return points_.begin(); }
-  iterator end() { return points_.end(); }
-  const_iterator begin() const { return points_.begin(); }
-  const_iterator end() const { return points_.end(); }
-  auto rbegin() const { return points_.rbegin(); }
-  auto rend() const { return points_.rend(); }
-  std::size_t size() const { return points_.size(); }
-  // Makes room for count points, so that adding them takes no further allocation.
-  void reserve(std::size_t count) { points_.reserve(count); }
-  bool empty() const { return points_.empty(); }
-  friend bool operator==(const LoadPoints&, const LoadPoints&) = default;
-
- private:
-  std::vector<value_type> points_;
-};
+// trapezoids; a position already present is not added again.
+using LoadPoints = SortedPairs<float, float>;
 // Load-case name → the points of its load.
-using CaseLoadPoints = std::map<std::wstring, LoadPoints>;
+using CaseLoadPoints = SortedPairs<std::wstring, LoadPoints>;
+// Load-case name → a wall's face load.
+using CaseValues = SortedPairs<std::wstring, float>;
+// An end offset's name ("OFFSETXI" … "OFFSETZJ") → its size, mm.
+using EndOffsets = SortedPairs<std::wstring, float>;
 
 struct NodeRec {
   int id = 0;
@@ -106,17 +153,20 @@ struct EtabsLineLoad {
 
 struct EtabsLine {
   int number = 0;
-  std::wstring readingName;  // "B%d", "C%d", "RD%d", "VB%d"
+  // The reading names a line by a prefix ("B", "C", "RD", "VB", a string literal) and its number;
+  // a building has one line for every member, so the name is not kept as text of its own.
+  std::wstring_view readingPrefix;
+  std::wstring ReadingName() const { return std::wstring(readingPrefix) + std::to_wstring(number); }
   std::wstring label;        // the ETABS label
   int kind = 0;              // 1 beam, 2 column, 3 brace
   int story = 0;
   int tower = 0;
   int nodeI = 0, nodeJ = 0;
   int storySpan = 0;
-  std::wstring section;
+  SharedName section;
   float angle = 0;           // degrees
   std::wstring releases;     // codes, each preceded by a blank
-  std::map<std::wstring, float> offsets;  // OFFSETXI … OFFSETZJ, mm
+  EndOffsets offsets;
   std::array<float, 6> modifiers{-1, -1, -1, -1, -1, -1};  // negative: not defined
   int role = 0;              // 0 ordinary, 1 rigid, 2 virtual beam
   CaseLoadPoints caseLoads;
@@ -159,9 +209,13 @@ struct EtabsArea {
   CaseLoadPoints topLoads;
   float tempUp = 0, tempDown = 0;
   int constructionStep = 0;
-  std::map<std::wstring, float> faceLoads;
+  CaseValues faceLoads;
   float faceDead = 0, faceLive = 0;
 };
+
+// The areas of a model: a frame building has one for every slab of every floor, so they are kept
+// in blocks rather than one array, which would leave room unused and copy itself as it grows.
+using EtabsAreaList = std::deque<EtabsArea>;
 
 struct PlanPoint {
   float x = 0, y = 0;
