@@ -79,8 +79,9 @@ class SortedPairs {
   std::vector<value_type> pairs_;
 };
 
-// A name that many records carry, such as the section of the lines of one member size: the copies
-// share one text instead of each holding its own. An unset name reads as empty.
+// A name that many records carry, such as the section of the lines of one member size or the label
+// of the lines over one another: the copies share one text instead of each holding its own. An
+// unset name reads as empty.
 class SharedName {
  public:
   SharedName() = default;
@@ -90,6 +91,7 @@ class SharedName {
     static const std::wstring kEmpty;
     return text_ ? *text_ : kEmpty;
   }
+  const wchar_t* c_str() const { return str().c_str(); }
   operator const std::wstring&() const { return str(); }
   friend bool operator==(const SharedName& a, const SharedName& b) { return a.str() == b.str(); }
 
@@ -157,7 +159,7 @@ struct EtabsLine {
   // a building has one line for every member, so the name is not kept as text of its own.
   std::wstring_view readingPrefix;
   std::wstring ReadingName() const { return std::wstring(readingPrefix) + std::to_wstring(number); }
-  std::wstring label;        // the ETABS label
+  SharedName label;          // the ETABS label
   int kind = 0;              // 1 beam, 2 column, 3 brace
   int story = 0;
   int tower = 0;
@@ -186,7 +188,7 @@ struct EtabsArea {
   float floorDead = 0, floorLive = 0;  // a floor area's floor loads, kN/m², by the slabs' one rule
   int number = 0;
   std::wstring readingName;
-  std::wstring outputName;
+  SharedName outputName;  // the ETABS label
   int story = 0;
   int tower = 0;
   int areaKind = 0;  // 1 wall, 2 floor
