@@ -129,7 +129,7 @@ EndStories MemberEndStories(EtabsModel& model, const CPBar& member) {
 // The member loads of a line; the member's length (a search for its end nodes) is taken only when
 // it has loads.
 template <class Member>
-void AddMemberLoads(const EtabsModel& model, int kind, const Member& member, std::vector<EtabsLineLoad>& target) {
+void AddMemberLoads(EtabsModel& model, int kind, const Member& member, std::vector<EtabsLineLoad>& target) {
   if (!member.lineLoads.empty()) ConvertMemberLoads(model, kind, member.lineLoads, member.Length(0), target);
 }
 

@@ -117,6 +117,8 @@ class EtabsModel {
   std::map<int, int> floorStory;  // host floor → story index
   std::map<int, int> memberStage;
   std::map<int, UserLoadCase> userLoadCases;
+  // The ETABS name of each load case the member loads name, made once for all their loads.
+  std::map<int, SharedName> memberLoadCaseNames;
   std::vector<std::array<double, 7>> couplingProps;  // number, KE along U1 … R3
   std::vector<std::array<double, 6>> pointSprings;
   std::vector<std::array<int, 7>> couplingLinks;  // number, i, j, floor span, floor of j, property, tower

@@ -146,7 +146,7 @@ struct LinkPropRec {
 // The distribution, type and direction words are string literals (so each view ends in a NUL):
 // a load holds no text of its own but its case name.
 struct EtabsLineLoad {
-  std::wstring caseName;
+  SharedName caseName;
   std::wstring_view distribution;  // "POINT", "UNIF" or "TRAP"
   std::wstring_view type;          // "CONLOAD", "CONMENT", "UNILOAD", "UNIMENT" or ""
   std::wstring_view direction;     // "1", "2", "3", "GRAV" or ""
