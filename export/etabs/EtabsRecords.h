@@ -100,8 +100,8 @@ class SharedName {
 };
 
 // Load-case name → component ("FX" … "MZ", or "T" for the temperature cases) → value.
-using ComponentLoads = std::map<std::wstring, float>;
-using CaseLoads = std::map<std::wstring, ComponentLoads>;
+using ComponentLoads = SortedPairs<std::wstring, float>;
+using CaseLoads = SortedPairs<std::wstring, ComponentLoads>;
 // Points along a line or wall segment: relative position 0..1 → value, in ascending position, each
 // position once. One point is a concentrated load, two a uniform load, four a polyline of
 // trapezoids; a position already present is not added again.
