@@ -2,102 +2,20 @@
 // The element records of the ETABS export model: nodes, link properties, line objects with their
 // loads, area objects and frame sections, and the small records of stories, points and materials.
 // The reading steps fill them; the .e2k writers print them. Lengths are millimetres.
-#include <algorithm>
+#include "export/etabs/EtabsSharedName.h"
+#include "export/etabs/EtabsSortedPairs.h"
+
 #include <array>
 #include <deque>
-#include <initializer_list>
 #include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 namespace kvq::etabs {
 
 // A rigid-floor or support value the analysis model leaves unset.
 constexpr int kUnset = -9999;
-
-// A small map held as one array of (key, value) pairs in ascending key order, each key once, walked
-// like a std::map. The model's per-record maps hold a few entries and are often empty, where a
-// std::map would take twice the room in every record and a node for every entry.
-template <class Key, class Value>
-class SortedPairs {
- public:
-  using value_type = std::pair<Key, Value>;
-  using iterator = typename std::vector<value_type>::iterator;
-  using const_iterator = typename std::vector<value_type>::const_iterator;
-
-  SortedPairs() = default;
-  SortedPairs(std::initializer_list<value_type> pairs) {
-    for (const value_type& pair : pairs) try_emplace(pair.first, pair.second);
-  }
-  // Adds the pair unless its key is present; the pair of the key and whether it was added.
-  template <class... Args>
-  std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
-    const auto place = LowerBound(key);
-    if (place != pairs_.end() && !(key < place->first)) return {place, false};
-    return {pairs_.emplace(place, std::piecewise_construct, std::forward_as_tuple(key),
-                           std::forward_as_tuple(std::forward<Args>(args)...)),
-            true};
-  }
-  std::pair<iterator, bool> emplace(const Key& key, const Value& value) { return try_emplace(key, value); }
-  // The value of the key, added as Value{} when missing.
-  Value& operator[](const Key& key) { return try_emplace(key).first->second; }
-  // The value of the key; throws std::out_of_range when it holds none.
-  const Value& at(const Key& key) const {
-    const auto found = find(key);
-    if (found == pairs_.end()) throw std::out_of_range("no entry under the key");
-    return found->second;
-  }
-  iterator find(const Key& key) {
-    const auto place = LowerBound(key);
-    return place != pairs_.end() && !(key < place->first) ? place : pairs_.end();
-  }
-  const_iterator find(const Key& key) const { return const_cast<SortedPairs*>(this)->find(key); }
-  std::size_t count(const Key& key) const { return find(key) == pairs_.end() ? 0 : 1; }
-  iterator begin() { return pairs_.begin(); }
-  iterator end() { return pairs_.end(); }
-  const_iterator begin() const { return pairs_.begin(); }
-  const_iterator end() const { return pairs_.end(); }
-  auto rbegin() const { return pairs_.rbegin(); }
-  auto rend() const { return pairs_.rend(); }
-  std::size_t size() const { return pairs_.size(); }
-  bool empty() const { return pairs_.empty(); }
-  // Makes room for count pairs, so that adding them takes no further allocation.
-  void reserve(std::size_t count) { pairs_.reserve(count); }
-  friend bool operator==(const SortedPairs&, const SortedPairs&) = default;
-
- private:
-  iterator LowerBound(const Key& key) {
-    return std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                            [](const value_type& pair, const Key& k) { return pair.first < k; });
-  }
-
-  std::vector<value_type> pairs_;
-};
-
-// A name that many records carry, such as the section of the lines of one member size or the label
-// of the lines over one another: the copies share one text instead of each holding its own. An
-// unset name reads as empty.
-class SharedName {
- public:
-  SharedName() = default;
-  SharedName(std::wstring text) : text_(std::make_shared<const std::wstring>(std::move(text))) {}
-  SharedName(const wchar_t* text) : SharedName(std::wstring(text)) {}
-  const std::wstring& str() const {
-    static const std::wstring kEmpty;
-    return text_ ? *text_ : kEmpty;
-  }
-  const wchar_t* c_str() const { return str().c_str(); }
-  operator const std::wstring&() const { return str(); }
-  friend bool operator==(const SharedName& a, const SharedName& b) { return a.str() == b.str(); }
-
- private:
-  std::shared_ptr<const std::wstring> text_;
-};
 
 // Load-case name → component ("FX" … "MZ", or "T" for the temperature cases) → value.
 using ComponentLoads = SortedPairs<std::wstring, float>;
