@@ -33,7 +33,7 @@ void WriteConcreteFrames(E2kOutput& out) {
   out.file.Write(L"\n$ CONCRETE DESIGN OVERWRITES\n");
   std::wstring story;
   for (const EtabsLine& line : out.model.lines) {
-    if (line.role == 1 || line.role == 2 || line.section.find(L'Q') != std::wstring::npos) continue;
+    if (line.role == 1 || line.role == 2 || line.section.str().find(L'Q') != std::wstring::npos) continue;
     // A line of no story of its own takes the story of the line before it.
     if (line.story >= 0) story = StoryName(out.model, line.story == 0 ? -1 : line.story, line.tower);
     out.file.Print(L"CONCRETEDATA  \"%s\"  \"%s\"  TYPE \"%s\"\n", line.label.c_str(), story.c_str(), type);

@@ -49,7 +49,7 @@ std::wstring MomentReleases(int codeI, int codeJ) {
 std::wstring OffsetName(std::size_t axis, wchar_t end) { return kvq::FormatWide(L"OFFSET%c%c", kAxes[axis], end); }
 
 // Each end's offset along each axis by itself, where it exceeds the smallest offset in size.
-void AddEndOffsets(const Offsets& atI, const Offsets& atJ, std::map<std::wstring, float>& offsets) {
+void AddEndOffsets(const Offsets& atI, const Offsets& atJ, EndOffsets& offsets) {
   for (std::size_t axis = 0; axis < 3; ++axis) {
     if (std::fabs(atI[axis]) > kSmallestOffset) offsets[OffsetName(axis, L'I')] = atI[axis];
     if (std::fabs(atJ[axis]) > kSmallestOffset) offsets[OffsetName(axis, L'J')] = atJ[axis];
@@ -77,25 +77,35 @@ class SectionCache {
   // the member before has just appended are not appended again: each writer of the list takes a
   // plain section the first time it meets it (and a floor's grades the same way twice), so a copy
   // right after them changes no byte of the file. Members of one floor and section follow each other.
-  std::wstring AddSections(EtabsModel& model, int kind, const CPBar& member) {
-    const std::vector<EtabsFrameSection>& sections = Of(model, kind, member);
+  SharedName AddSections(EtabsModel& model, int kind, const CPBar& member) {
+    const Entry& entry = Of(model, kind, member);
+    const std::vector<EtabsFrameSection>& sections = entry.sections;
     if (&sections != appended_ || !AllPlain(sections))
       model.frameSections.insert(model.frameSections.end(), sections.begin(), sections.end());
     appended_ = &sections;
-    return LineSection(sections);
+    return entry.lineSection;
   }
 
  private:
   using Key = std::tuple<const CPSect*, int, int, int, const CPMat*>;
+  // The sections read for a key and the name its lines take, one text for all of them.
+  struct Entry {
+    std::vector<EtabsFrameSection> sections;
+    SharedName lineSection;
+  };
 
-  const std::vector<EtabsFrameSection>& Of(const EtabsModel& model, int kind, const CPBar& member) {
+  const Entry& Of(const EtabsModel& model, int kind, const CPBar& member) {
     const Key key{member.section, kind, member.extraFlag, member.floor, member.material};
     auto found = sections_.find(key);
-    if (found == sections_.end()) found = sections_.emplace(key, MemberSections(model, kind, member)).first;
+    if (found == sections_.end()) {
+      std::vector<EtabsFrameSection> sections = MemberSections(model, kind, member);
+      SharedName name = LineSection(sections);
+      found = sections_.emplace(key, Entry{std::move(sections), std::move(name)}).first;
+    }
     return found->second;
   }
 
-  std::map<Key, std::vector<EtabsFrameSection>> sections_;
+  std::map<Key, Entry> sections_;
   const std::vector<EtabsFrameSection>* appended_ = nullptr;  // what the member before appended
 };
 
@@ -119,7 +129,7 @@ EndStories MemberEndStories(EtabsModel& model, const CPBar& member) {
 // The member loads of a line; the member's length (a search for its end nodes) is taken only when
 // it has loads.
 template <class Member>
-void AddMemberLoads(const EtabsModel& model, int kind, const Member& member, std::vector<EtabsLineLoad>& target) {
+void AddMemberLoads(EtabsModel& model, int kind, const Member& member, std::vector<EtabsLineLoad>& target) {
   if (!member.lineLoads.empty()) ConvertMemberLoads(model, kind, member.lineLoads, member.Length(0), target);
 }
 
@@ -149,7 +159,7 @@ class BeamReader {
       return;
     }
     EtabsLine line = MemberLine(model_, sections_, kBeam, element.id, beam, MemberEndStories(model_, beam));
-    SetNumberedName(line.readingName, L"B", element.id);
+    line.readingPrefix = L"B";
     line.modifiers = Modifiers(beam);
     // The line runs up from its lower end; a swapped element takes its end codes and offsets along.
     const int spanI = SpanStory(NodeStory(model_, element.nodeI)), spanJ = SpanStory(NodeStory(model_, element.nodeJ));
@@ -167,8 +177,7 @@ class BeamReader {
     line.rigidEndI = element.auxA;
     line.rigidEndJ = element.auxB;
     AddMemberLoads(model_, kBeam, element, line.memberLoads);
-    std::wstring key = line.readingName;  // "B<id>" as well
-    AppendLine(model_, std::move(line), std::move(key));
+    AppendLine(model_, std::move(line), {L"B", element.id});
   }
 
  private:
@@ -197,7 +206,7 @@ EtabsLine VerticalLine(EtabsModel& model, SectionCache& sections, int kind, cons
                        std::vector<EtabsLineLoad> EtabsLine::*loads) {
   const EndStories ends = MemberEndStories(model, member);
   EtabsLine line = MemberLine(model, sections, kind, member.id, member, ends);
-  SetNumberedName(line.readingName, L"C", member.id);
+  line.readingPrefix = L"C";
   line.modifiers = FilledModifiers(member);
   line.nodeI = member.NodeJ();
   line.nodeJ = member.NodeI();
@@ -219,8 +228,7 @@ void ReadColumn(EtabsModel& model, SectionCache& sections, const CPCL& column) {
     line.offsets[OffsetName(axis, L'I')] = column.endOffsetI[axis];
     line.offsets[OffsetName(axis, L'J')] = column.endOffsetJ[axis];
   }
-  std::wstring key = line.readingName;  // "C<id>" as well
-  AppendLine(model, std::move(line), std::move(key));
+  AppendLine(model, std::move(line), {L"C", column.id});
 }
 
 void ReadBrace(EtabsModel& model, SectionCache& sections, const CPBR& brace) {
@@ -235,7 +243,7 @@ void ReadBrace(EtabsModel& model, SectionCache& sections, const CPBR& brace) {
     GetSNLProp(brace.hostEntityId, link);
     line.linkProp = FindOrAddLinkProp(model, LinkPropOf(model, link));
   }
-  AppendLine(model, std::move(line), kvq::FormatWide(L"BR%d", brace.id));
+  AppendLine(model, std::move(line), {L"BR", brace.id});
 }
 
 }  // namespace

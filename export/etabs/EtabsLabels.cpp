@@ -24,16 +24,25 @@ void SetNumberedName(std::wstring& name, std::wstring_view prefix, int number) {
 namespace {
 
 // The labels of one prefix: a point sequence gets the number its first object got, else the next.
+// The objects of one label share its text, made once.
 class Labeller {
  public:
   explicit Labeller(std::wstring_view prefix) : prefix_(prefix) {}
-  void Label(std::wstring& label, const int* points, std::size_t count) {
-    SetNumberedName(label, prefix_, numbers_.NumberOf(points, count));
+  void Label(SharedName& label, const int* points, std::size_t count) {
+    const auto number = static_cast<std::size_t>(numbers_.NumberOf(points, count));
+    if (number >= labels_.size()) labels_.resize(number + 1);
+    if (labels_[number].str().empty()) {
+      std::wstring text;
+      SetNumberedName(text, prefix_, static_cast<int>(number));
+      labels_[number] = SharedName(std::move(text));
+    }
+    label = labels_[number];
   }
 
  private:
   std::wstring_view prefix_;
   FirstSeenNumbers numbers_;
+  std::vector<SharedName> labels_;  // by number
 };
 
 // The labellers of the line kinds: beams, columns, braces and link braces.
@@ -49,12 +58,9 @@ struct LineLabellers {
   }
 };
 
-// The objects are large and their labels lie elsewhere on the heap: the walk asks for the object
-// and the label storage some objects ahead, so that their memory arrives while earlier ones are
-// labelled.
+// The objects are large and an area's corners lie elsewhere on the heap: the walk asks for them
+// some objects ahead, so that their memory arrives while earlier ones are labelled.
 constexpr std::size_t kPrefetchAhead = 8;
-
-void PrefetchLabel(const std::wstring& label) { __builtin_prefetch(label.data(), 1); }
 
 }  // namespace
 
@@ -64,7 +70,6 @@ void AssignObjectLabels(EtabsModel& model) {
   std::vector<EtabsLine>& lines = model.lines;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (k + 2 * kPrefetchAhead < lines.size()) __builtin_prefetch(&lines[k + 2 * kPrefetchAhead]);
-    if (k + kPrefetchAhead < lines.size()) PrefetchLabel(lines[k + kPrefetchAhead].label);
     EtabsLine& line = lines[k];
     Labeller* const labeller = lineLabellers.Of(line);
     if (labeller == nullptr) continue;
@@ -74,13 +79,10 @@ void AssignObjectLabels(EtabsModel& model) {
   Labeller walls(L"W");
   Labeller floors(L"S");
   std::vector<int> corners;
-  std::vector<EtabsArea>& areas = model.areas;
+  EtabsAreaList& areas = model.areas;
   for (std::size_t k = 0; k < areas.size(); ++k) {
     if (k + 2 * kPrefetchAhead < areas.size()) __builtin_prefetch(&areas[k + 2 * kPrefetchAhead]);
-    if (k + kPrefetchAhead < areas.size()) {
-      PrefetchLabel(areas[k + kPrefetchAhead].outputName);
-      __builtin_prefetch(areas[k + kPrefetchAhead].floorNodes.data());
-    }
+    if (k + kPrefetchAhead < areas.size()) __builtin_prefetch(areas[k + kPrefetchAhead].floorNodes.data());
     EtabsArea& area = areas[k];
     corners.clear();
     if (area.areaKind == 1) {

@@ -31,7 +31,7 @@ void SetLineTemperatures(const EtabsModel& model, const std::vector<int>& nodes,
 // appended; it gets no name key.
 EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int tower);
 // Appends the line, counts it and registers its count under the key.
-void AppendLine(EtabsModel& model, EtabsLine line, std::wstring key);
+void AppendLine(EtabsModel& model, EtabsLine line, LineKey key);
 
 // A beam element whose beam stands as a wall: the wall's area (or the pieces of its mesh), with a
 // virtual beam along its top when wall loads go on virtual beams.

@@ -42,6 +42,13 @@ using kvq::exporter::ProgramLoadDirections;
 constexpr ProgramLoadDirections kBeamDirections{{{L"GRAV", -1.0f}, {L"1", 1.0f}, {L"2", 1.0f}, {L"3", 1.0f}}};
 constexpr ProgramLoadDirections kColumnDirections{{{L"GRAV", -1.0f}, {L"1", -1.0f}, {L"2", 1.0f}, {L"3", -1.0f}}};
 
+// The case's name, shared by every load of the case.
+const SharedName& MemberLoadCaseName(EtabsModel& model, int code) {
+  const auto [name, added] = model.memberLoadCaseNames.try_emplace(code);
+  if (added) name->second = LoadCaseName(code);
+  return name->second;
+}
+
 std::optional<ProgramLoadDirection> EtabsDirection(const CPLoadLn& load, bool column) {
   return kvq::exporter::MemberLoadDirection(load, column ? kColumnDirections : kBeamDirections);
 }
@@ -55,8 +62,7 @@ LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column) {
   if (allZero) return points;
   const std::optional<ProgramLoadDirection> direction = EtabsDirection(load, column);
   const float sign = direction ? direction->sign : 1.0f;
-  // Room for the two points a partial trapezoid is completed with as well.
-  points.reserve(static_cast<std::size_t>(std::max(load.UsedPoints(), 0)) + 2);
+  points.reserve(static_cast<std::size_t>(std::max(load.UsedPoints(), 0)));
   for (int i = 0; i < load.UsedPoints(); ++i) {
     const float t = load.points[i][CPLoadLn::kPosition];
     const float v = load.points[i][CPLoadLn::kValue];
@@ -73,15 +79,15 @@ LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column) {
   return points;
 }
 
-void ConvertMemberLoads(const EtabsModel& model, int kind, const kvq::model::LineLoadList& loads, float length,
+void ConvertMemberLoads(EtabsModel& model, int kind, const kvq::model::LineLoadList& loads, float length,
                         std::vector<EtabsLineLoad>& target) {
   const bool column = kind == kColumn;
   for (const auto& [loadCase, load] : loads) {
     if (load == nullptr) continue;
     if (IsLeftOutByOptions(model.options, load->origin)) continue;
     EtabsLineLoad record;
-    record.caseName = LoadCaseName(loadCase);
-    if (record.caseName.empty()) continue;
+    record.caseName = MemberLoadCaseName(model, loadCase);
+    if (record.caseName.str().empty()) continue;
     record.points = LineLoadPoints(*load, length, column);
     if (record.points.empty()) continue;
     record.type = TypeWord(load->distribution);
@@ -94,6 +100,8 @@ void ConvertMemberLoads(const EtabsModel& model, int kind, const kvq::model::Lin
         record.distribution = L"UNIF";
       } else {
         record.distribution = L"TRAP";
+        // Room for the two points the partial trapezoid is completed with.
+        record.points.reserve(4);
         const float first = record.points.begin()->first;
         const float second = std::next(record.points.begin())->first;
         if (first == 0.0f) {

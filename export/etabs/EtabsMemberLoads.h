@@ -17,8 +17,9 @@ LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column);
 
 // Appends a record per load of the list that ETABS gets: not self-weight when ETABS computes masses,
 // not loads handed on by slabs when the floor loads stay on them, only named cases, at least one
-// point. kind: 1 beam, 2 column, 3 brace (a virtual beam counts as a beam). The store is not changed.
-void ConvertMemberLoads(const EtabsModel& model, int kind, const kvq::model::LineLoadList& loads, float length,
+// point. kind: 1 beam, 2 column, 3 brace (a virtual beam counts as a beam). The store is not changed;
+// the case names are kept in the model's memberLoadCaseNames.
+void ConvertMemberLoads(EtabsModel& model, int kind, const kvq::model::LineLoadList& loads, float length,
                         std::vector<EtabsLineLoad>& target);
 
 }  // namespace kvq::etabs

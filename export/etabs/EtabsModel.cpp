@@ -27,6 +27,7 @@ void EtabsModel::Reset() {
   areas.clear();
   spandrelNames.clear();
   floorStory.clear();
+  memberLoadCaseNames.clear();
 }
 
 bool HoldsName(const std::vector<std::wstring>& names, const std::wstring& name) {

@@ -9,9 +9,11 @@
 #include "export/etabs/EtabsRecords.h"
 
 #include <array>
+#include <compare>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvq::etabs {
@@ -41,6 +43,14 @@ inline bool HasStaticLoads(int caseCode) { return caseCode / 10 % 10 != 0; }
 
 // The floors of the analysis model that a per-floor counter table holds (0 to 299).
 constexpr int kFloorTableSize = 300;
+
+// The name a line is registered under: the prefix of its kind ("B" a beam element, "C" a column,
+// "BR" a brace, "D" a rigid link; string literals) and the store's number, the two parts of "B%d".
+struct LineKey {
+  std::wstring_view prefix;
+  int number = 0;
+  friend auto operator<=>(const LineKey&, const LineKey&) = default;
+};
 
 class EtabsModel {
  public:
@@ -86,7 +96,7 @@ class EtabsModel {
   std::map<int, int> floorTable;
 
   std::map<std::wstring, EtabsMaterial> materialByName;  // slab materials with their actual masses
-  std::map<std::wstring, int> lineNumberByName;
+  std::map<LineKey, int> lineNumberByName;  // the 1-based place of a registered line in lines
   std::map<int, int> diaphragmByNode;  // master node → diaphragm number
   std::map<std::wstring, std::wstring> sectionNames;
   std::map<int, NodeRec> allNodes;
@@ -102,11 +112,13 @@ class EtabsModel {
   std::vector<EtabsLine> lines;
   std::vector<EtabsFrameSection> frameSections;
   std::vector<std::wstring> pierNames;
-  std::vector<EtabsArea> areas;
+  EtabsAreaList areas;
   std::vector<std::wstring> spandrelNames;
   std::map<int, int> floorStory;  // host floor → story index
   std::map<int, int> memberStage;
   std::map<int, UserLoadCase> userLoadCases;
+  // The ETABS name of each load case the member loads name, made once for all their loads.
+  std::map<int, SharedName> memberLoadCaseNames;
   std::vector<std::array<double, 7>> couplingProps;  // number, KE along U1 … R3
   std::vector<std::array<double, 6>> pointSprings;
   std::vector<std::array<int, 7>> couplingLinks;  // number, i, j, floor span, floor of j, property, tower

@@ -2,14 +2,14 @@
 // The element records of the ETABS export model: nodes, link properties, line objects with their
 // loads, area objects and frame sections, and the small records of stories, points and materials.
 // The reading steps fill them; the .e2k writers print them. Lengths are millimetres.
-#include <algorithm>
+#include "export/etabs/EtabsSharedName.h"
+#include "export/etabs/EtabsSortedPairs.h"
+
 #include <array>
-#include <initializer_list>
+#include <deque>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kvq::etabs {
@@ -18,51 +18,18 @@ namespace kvq::etabs {
 constexpr int kUnset = -9999;
 
 // Load-case name → component ("FX" … "MZ", or "T" for the temperature cases) → value.
-using ComponentLoads = std::map<std::wstring, float>;
-using CaseLoads = std::map<std::wstring, ComponentLoads>;
+using ComponentLoads = SortedPairs<std::wstring, float>;
+using CaseLoads = SortedPairs<std::wstring, ComponentLoads>;
 // Points along a line or wall segment: relative position 0..1 → value, in ascending position, each
 // position once. One point is a concentrated load, two a uniform load, four a polyline of
-// trapezoids. A load has a few points: they are held in one sorted array, walked like a map.
-class LoadPoints {
- public:
-  using value_type = std::pair<float, float>;
-  using iterator = std::vector<value_type>::iterator;
-  using const_iterator = std::vector<value_type>::const_iterator;
-
-  LoadPoints() = default;
-  LoadPoints(std::initializer_list<value_type> points) {
-    for (const value_type& point : points) emplace(point.first, point.second);
-  }
-  // Adds the point unless its position is present; the point at the position and whether it was added.
-  std::pair<iterator, bool> emplace(float at, float value) {
-    const auto place =
-        std::lower_bound(points_.begin(), points_.end(), at, [](const value_type& p, float a) { return p.first < a; });
-    if (place != points_.end() && !(at < place->first)) return {place, false};
-    return {points_.insert(place, {at, value}), true};
-  }
-  // The value at the position; throws std::out_of_range when it holds none.
-  float at(float position) const {
-    for (const value_type& point : points_)
-      if (!(point.first < position) && !(position < point.first)) return point.second;
-    throw std::out_of_range("no load point at the position");
-  }
-  iterator begin() { return points_.begin(); }
-  iterator end() { return points_.end(); }
-  const_iterator begin() const { return points_.begin(); }
-  const_iterator end() const { return points_.end(); }
-  auto rbegin() const { return points_.rbegin(); }
-  auto rend() const { return points_.rend(); }
-  std::size_t size() const { return points_.size(); }
-  // Makes room for count points, so that adding them takes no further allocation.
-  void reserve(std::size_t count) { points_.reserve(count); }
-  bool empty() const { return points_.empty(); }
-  friend bool operator==(const LoadPoints&, const LoadPoints&) = default;
-
- private:
-  std::vector<value_type> points_;
-};
+// trapezoids; a position already present is not added again.
+using LoadPoints = SortedPairs<float, float>;
 // Load-case name → the points of its load.
-using CaseLoadPoints = std::map<std::wstring, LoadPoints>;
+using CaseLoadPoints = SortedPairs<std::wstring, LoadPoints>;
+// Load-case name → a wall's face load.
+using CaseValues = SortedPairs<std::wstring, float>;
+// An end offset's name ("OFFSETXI" … "OFFSETZJ") → its size, mm.
+using EndOffsets = SortedPairs<std::wstring, float>;
 
 struct NodeRec {
   int id = 0;
@@ -97,7 +64,7 @@ struct LinkPropRec {
 // The distribution, type and direction words are string literals (so each view ends in a NUL):
 // a load holds no text of its own but its case name.
 struct EtabsLineLoad {
-  std::wstring caseName;
+  SharedName caseName;
   std::wstring_view distribution;  // "POINT", "UNIF" or "TRAP"
   std::wstring_view type;          // "CONLOAD", "CONMENT", "UNILOAD", "UNIMENT" or ""
   std::wstring_view direction;     // "1", "2", "3", "GRAV" or ""
@@ -106,17 +73,20 @@ struct EtabsLineLoad {
 
 struct EtabsLine {
   int number = 0;
-  std::wstring readingName;  // "B%d", "C%d", "RD%d", "VB%d"
-  std::wstring label;        // the ETABS label
+  // The reading names a line by a prefix ("B", "C", "RD", "VB", a string literal) and its number;
+  // a building has one line for every member, so the name is not kept as text of its own.
+  std::wstring_view readingPrefix;
+  std::wstring ReadingName() const { return std::wstring(readingPrefix) + std::to_wstring(number); }
+  SharedName label;          // the ETABS label
   int kind = 0;              // 1 beam, 2 column, 3 brace
   int story = 0;
   int tower = 0;
   int nodeI = 0, nodeJ = 0;
   int storySpan = 0;
-  std::wstring section;
+  SharedName section;
   float angle = 0;           // degrees
   std::wstring releases;     // codes, each preceded by a blank
-  std::map<std::wstring, float> offsets;  // OFFSETXI … OFFSETZJ, mm
+  EndOffsets offsets;
   std::array<float, 6> modifiers{-1, -1, -1, -1, -1, -1};  // negative: not defined
   int role = 0;              // 0 ordinary, 1 rigid, 2 virtual beam
   CaseLoadPoints caseLoads;
@@ -136,7 +106,7 @@ struct EtabsArea {
   float floorDead = 0, floorLive = 0;  // a floor area's floor loads, kN/m², by the slabs' one rule
   int number = 0;
   std::wstring readingName;
-  std::wstring outputName;
+  SharedName outputName;  // the ETABS label
   int story = 0;
   int tower = 0;
   int areaKind = 0;  // 1 wall, 2 floor
@@ -159,9 +129,13 @@ struct EtabsArea {
   CaseLoadPoints topLoads;
   float tempUp = 0, tempDown = 0;
   int constructionStep = 0;
-  std::map<std::wstring, float> faceLoads;
+  CaseValues faceLoads;
   float faceDead = 0, faceLive = 0;
 };
+
+// The areas of a model: a frame building has one for every slab of every floor, so they are kept
+// in blocks rather than one array, which would leave room unused and copy itself as it grows.
+using EtabsAreaList = std::deque<EtabsArea>;
 
 struct PlanPoint {
   float x = 0, y = 0;

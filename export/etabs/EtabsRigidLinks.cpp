@@ -43,7 +43,7 @@ EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int to
   EtabsLine line = NewLine();
   model.lineCount += 1;
   line.number = model.lineCount;
-  line.readingName = kvq::FormatWide(L"VB%d", line.number);
+  line.readingPrefix = L"VB";
   line.nodeI = nodeI;
   line.nodeJ = nodeJ;
   line.storySpan = std::abs(NodeStory(model, nodeI) - NodeStory(model, nodeJ));
@@ -55,10 +55,10 @@ EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int to
   return line;
 }
 
-void AppendLine(EtabsModel& model, EtabsLine line, std::wstring key) {
+void AppendLine(EtabsModel& model, EtabsLine line, LineKey key) {
   model.lines.push_back(std::move(line));
   model.lineCount += 1;
-  model.lineNumberByName[std::move(key)] = model.lineCount;
+  model.lineNumberByName[key] = model.lineCount;
 }
 
 void ReadRigidLinks(EtabsModel& model, const CPDataSS& store) {
@@ -72,7 +72,7 @@ void ReadRigidLinks(EtabsModel& model, const CPDataSS& store) {
     }
     EtabsLine line = NewLine();
     line.number = static_cast<int>(model.lines.size()) + 1;
-    line.readingName = kvq::FormatWide(L"RD%d", line.number);
+    line.readingPrefix = L"RD";
     line.nodeI = id;
     line.nodeJ = partner;
     for (const int end : {id, partner}) model.usedNodes.try_emplace(end, model.allNodes[end]);
@@ -86,7 +86,7 @@ void ReadRigidLinks(EtabsModel& model, const CPDataSS& store) {
     SetLineTemperatures(model, {id, partner}, line.tempUp, line.tempDown);
     SetConstructionStep(model, line, node.constructionStage, node.floor);
     const int number = line.number;
-    AppendLine(model, std::move(line), kvq::FormatWide(L"D%d", number));
+    AppendLine(model, std::move(line), {L"D", number});
   }
 }
 

@@ -227,7 +227,7 @@ void ReadSlabs(EtabsModel& model, const CPDataSS& store) {
 }
 
 void ReadMeshedSlab(EtabsModel& model, const CPDataSS& store, const CPSB& slab, const EtabsArea& record,
-                    std::vector<EtabsArea>& list) {
+                    EtabsAreaList& list) {
   if (!slab.mesh || record.floorNodes.empty()) {
     list.push_back(record);
     return;

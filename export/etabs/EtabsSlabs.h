@@ -21,6 +21,6 @@ bool Collinear(EtabsModel& model, int p, int q, int r);
 // The areas of the faces of the slab's mesh ("F<number>E<face>"), from the prepared record, appended
 // to list; a slab without mesh is one area of its boundary nodes as they are.
 void ReadMeshedSlab(EtabsModel& model, const CPDataSS& store, const CPSB& slab, const EtabsArea& record,
-                    std::vector<EtabsArea>& list);
+                    EtabsAreaList& list);
 
 }  // namespace kvq::etabs

@@ -66,7 +66,7 @@ void AddLineCaseLoad(EtabsLine& line, const std::wstring& name, LoadPoints point
 std::vector<int> Corners(const CPWA& wall) { return {wall.corners.begin(), wall.corners.end()}; }
 
 // The index of the line registered under the key, if it is one of the model's lines.
-std::optional<std::size_t> RegisteredLine(const EtabsModel& model, const std::wstring& key) {
+std::optional<std::size_t> RegisteredLine(const EtabsModel& model, LineKey key) {
   const auto found = model.lineNumberByName.find(key);
   if (found == model.lineNumberByName.end() || found->second < 1 ||
       found->second > static_cast<int>(model.lines.size()))
@@ -85,7 +85,7 @@ std::vector<std::size_t> BeamLinesOnTop(const EtabsModel& model, const CPDataSS&
     if (beam == nullptr) continue;
     for (const CPBeamEle* element : beam->segments)
       if (element != nullptr)
-        if (const auto line = RegisteredLine(model, kvq::FormatWide(L"B%d", element->id))) lines.push_back(*line);
+        if (const auto line = RegisteredLine(model, {L"B", element->id})) lines.push_back(*line);
     if (!lines.empty()) return lines;
   }
   const int i = wall.corners[kvq::model::kTopI], j = wall.corners[kvq::model::kTopJ];

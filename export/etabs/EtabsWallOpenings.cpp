@@ -244,7 +244,7 @@ float CouplingFactor(const CPDataSS& store, int key) {
 }  // namespace
 
 void ReadWallOpeningPieces(EtabsModel& model, const CPDataSS& store, const CPWA& wall, const EtabsArea& record,
-                           std::vector<EtabsArea>& pieces) {
+                           EtabsAreaList& pieces) {
   const int wc1 = wall.wallColumnKeys[0], wc2 = wall.wallColumnKeys[1];
   const int wb1 = wall.wallBeamKeys1[0], wb2 = wall.wallBeamKeys2[0];
   const std::size_t index = (wc1 != 0 ? 8u : 0u) + (wc2 != 0 ? 4u : 0u) + (wb1 != 0 ? 2u : 0u) + (wb2 != 0 ? 1u : 0u);

@@ -145,7 +145,7 @@ void ReadWalls(EtabsModel& model, const CPDataSS& store) {
       continue;
     }
     const EtabsArea record = PreparedPiece(model, host, wall);
-    std::vector<EtabsArea> pieces;
+    EtabsAreaList pieces;
     // The mesh, when asked for and present; else the wall as a whole, so that no wall is lost.
     if (model.options.wallMode == 1 && wall.mesh) ReadMeshedWall(model, store, wall, record, pieces);
     else if (wall.HasOpening()) ReadWallOpeningPieces(model, store, wall, record, pieces);
@@ -155,7 +155,7 @@ void ReadWalls(EtabsModel& model, const CPDataSS& store) {
 }
 
 void ReadMeshedWall(EtabsModel& model, const CPDataSS& store, const CPWA& wall, const EtabsArea& record,
-                    std::vector<EtabsArea>& pieces) {
+                    EtabsAreaList& pieces) {
   if (!wall.mesh) return;
   const int beams[2] = {wall.wallBeamKeys1[0], wall.wallBeamKeys2[0]};
   const int columns[2] = {wall.wallColumnKeys[0], wall.wallColumnKeys[1]};
@@ -196,7 +196,7 @@ void ReadMeshedWall(EtabsModel& model, const CPDataSS& store, const CPWA& wall, 
   }
 }
 
-void WallFaceLoads(ModelRelationData& host, const CPWA& wall, std::map<std::wstring, float>& faceLoads) {
+void WallFaceLoads(ModelRelationData& host, const CPWA& wall, CaseValues& faceLoads) {
   const int32_t naturalFloors = host.naturalCount != nullptr ? *host.naturalCount : 0;
   if (wall.numberOnFloor <= 0 || wall.floor < 1 || wall.floor > naturalFloors || host.naturalToStandard == nullptr)
     return;

@@ -29,10 +29,10 @@ void ReadWalls(EtabsModel& model, const CPDataSS& store);
 // The pieces of a wall's mesh elements, each from the prepared record, appended to pieces. An element
 // that is not a triangle or quadrangle of the wall's mesh points is left out with a message.
 void ReadMeshedWall(EtabsModel& model, const CPDataSS& store, const CPWA& wall, const EtabsArea& record,
-                    std::vector<EtabsArea>& pieces);
+                    EtabsAreaList& pieces);
 // Adds the wall's host face loads (type 75) per ETABS case name; the wall's floor is made current in
 // the host. A wall of no height keeps none, with a message.
-void WallFaceLoads(ModelRelationData& host, const CPWA& wall, std::map<std::wstring, float>& faceLoads);
+void WallFaceLoads(ModelRelationData& host, const CPWA& wall, CaseValues& faceLoads);
 
 // The node on the wall's bottom edge (top false) or top edge at the fraction t of its plan length from
 // its end i, attached to the wall's story.
@@ -50,7 +50,7 @@ std::pair<float, float> PointAtHeight(const EtabsModel& model, const CPDataSS& s
 // Built with the slabs and the arc walls: the pieces around a straight wall's opening, the chord
 // pieces of an arc wall, and the slabs' floor areas.
 void ReadWallOpeningPieces(EtabsModel& model, const CPDataSS& store, const CPWA& wall, const EtabsArea& record,
-                           std::vector<EtabsArea>& pieces);
+                           EtabsAreaList& pieces);
 void ReadArcWall(EtabsModel& model, const CPDataSS& store, const CPWA& wall);
 void ReadSlabs(EtabsModel& model, const CPDataSS& store);
 

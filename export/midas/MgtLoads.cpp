@@ -3,13 +3,17 @@
 // loads form the staged case CSDead and each load names the load group of its stage.
 #include "building/Parameters.h"
 #include "export/midas/MgtSections.h"
+#include "win/Format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace kvq::midas {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr int kDeadCase = 1;
 constexpr int kLiveCase = 2;
@@ -42,8 +46,8 @@ bool Writable(const MidasBeamLoad& load) {
     if (std::fabs(value) > kSignificantForce) ++values;
   }
   if (!anyNumber) return false;
-  if (load.loadType == L"CONLOAD" || load.loadType == L"CONMOMENT") return values > 0;
-  if (load.loadType == L"UNILOAD" || load.loadType == L"UNIMOMENT") {
+  if (load.loadType == L"CONLOAD"sv || load.loadType == L"CONMOMENT"sv) return values > 0;
+  if (load.loadType == L"UNILOAD"sv || load.loadType == L"UNIMOMENT"sv) {
     // Four pairs are always stored: the load is the area under its trapezoids.
     float area = 0;
     for (std::size_t k = 0; k + 1 < p.size(); ++k)
@@ -110,27 +114,45 @@ void WriteNodalLoads(MgtOutput& out, const LoadBlock& block, const std::vector<i
   }
 }
 
+// Appends the integer as "%d" gives it.
+void AppendInteger(std::wstring& text, int value) {
+  char digits[16];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(static_cast<const char*>(digits), end);
+}
+
+// The beam loads are the longest block of a file, one line for each load of each element: each
+// line is put together in text (a buffer reused from line to line) without a format to read.
 void WriteBeamLoads(MgtOutput& out, const LoadBlock& block, const std::vector<int>& stages) {
   const MidasModel& model = *out.job.model;
   bool any = false;
+  std::wstring text;
   for (const MidasBeamLoad& load : model.beamLoads) {
     if (load.loadCase != block.code || !Writable(load)) continue;
     if (!any) out.file.Write(L"\n*BEAMLOAD    ; Element Beam Loads\n");
     any = true;
-    const bool against = block.gravity && ((load.direction == L"LY" && load.elementKind == kBeamKind) ||
-                                           (load.direction == L"LZ" && load.elementKind == kColumnKind));
+    const bool against = block.gravity && ((load.direction == L"LY"sv && load.elementKind == kBeamKind) ||
+                                           (load.direction == L"LZ"sv && load.elementKind == kColumnKind));
     const float sign = against ? -1.0f : 1.0f;
-    // Adding 0 turns a negated 0 into 0, so that no "-0.000000" is printed.
-    std::array<std::array<float, 2>, 4> p = load.points;
-    for (auto& pair : p) pair[1] = sign * pair[1] + 0.0f;
-    const std::wstring end =
-        block.staged ? L" " + LoadGroup(stages, BeamLoadStage(model, load.elementNumber)) : std::wstring(L" ");
-    out.file.Print(
-        L"      %d, BEAM   , %s, %s, NO , NO, aDir[1], , , , %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f, %.6f,%s\n",
-        load.elementNumber, load.loadType.c_str(), load.direction.c_str(), static_cast<double>(p[0][0]),
-        static_cast<double>(p[0][1]), static_cast<double>(p[1][0]), static_cast<double>(p[1][1]),
-        static_cast<double>(p[2][0]), static_cast<double>(p[2][1]), static_cast<double>(p[3][0]),
-        static_cast<double>(p[3][1]), end.c_str());
+    text.assign(L"      ");
+    AppendInteger(text, load.elementNumber);
+    text += L", BEAM   , ";
+    text += load.loadType;
+    text += L", ";
+    text += load.direction;
+    text += L", NO , NO, aDir[1], , , , ";
+    for (std::size_t k = 0; k < load.points.size(); ++k) {
+      const auto& [distance, value] = load.points[k];
+      kvq::AppendFixed(text, static_cast<double>(distance), 6);
+      text += L", ";
+      // Adding 0 turns a negated 0 into 0, so that no "-0.000000" is printed.
+      kvq::AppendFixed(text, static_cast<double>(sign * value + 0.0f), 6);
+      text += k + 1 < load.points.size() ? L", " : L",";
+    }
+    text += L' ';
+    if (block.staged) text += LoadGroup(stages, BeamLoadStage(model, load.elementNumber));
+    text += L'\n';
+    out.file.Write(text);
   }
 }
 

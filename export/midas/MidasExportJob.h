@@ -27,7 +27,7 @@ struct MidasBuildContext {
   int linkCounter = 1;
   int thicknessCounter = 1;
   int wallIdCounter = 1;
-  std::map<std::wstring, MidasNode> positionIndex;  // "%.2f+%.2f+%.2f" of x, y, z (mm)
+  std::map<std::wstring, int> positionIndex;  // "%.2f+%.2f+%.2f" of x, y, z (mm): the node key there
   // The store's sections as a member of each kind shows them (before its material is applied):
   // many members share a section, and converting it measures its shape each time.
   std::map<std::pair<const CPSect*, int>, MidasSection> convertedSections;

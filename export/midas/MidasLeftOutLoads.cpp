@@ -9,6 +9,8 @@ namespace kvq::midas {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr int kLastHostCase = 10000;
 constexpr double kMetresPerMillimetre = 0.001;
 
@@ -39,9 +41,9 @@ const MidasLine* FindLineElement(const MidasModel& model, int number) {
 // A beam load's force along global Z (kN, upward positive): a point load's value, a distributed
 // load's area under its pairs, taken while their distances rise, times the element's length.
 double BeamLoadForceZ(const MidasModel& model, const MidasBeamLoad& load) {
-  if (load.direction != L"GZ") return 0;
-  if (load.loadType == L"CONLOAD") return load.points[0][1];
-  if (load.loadType != L"UNILOAD") return 0;
+  if (load.direction != L"GZ"sv) return 0;
+  if (load.loadType == L"CONLOAD"sv) return load.points[0][1];
+  if (load.loadType != L"UNILOAD"sv) return 0;
   const MidasLine* line = FindLineElement(model, load.elementNumber);
   const std::optional<double> length = line ? Distance(model, line->nodeI, line->nodeJ) : std::nullopt;
   if (!length) return 0;

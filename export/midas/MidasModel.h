@@ -11,9 +11,11 @@
 // FindMidasRecord (MidasExportJob.h).
 #include <array>
 #include <compare>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvq::midas {
@@ -150,12 +152,14 @@ struct MidasNodalLoad {
   std::vector<float> values;  // FX, FY, FZ, MX, MY, MZ, or one temperature
 };
 
+// A model holds one beam load for each load of each line element, so the record is kept small: its
+// type and direction are views of the file's fixed words, never text of their own.
 struct MidasBeamLoad {
   int elementNumber = 0;
   int elementKind = 0;  // 0 beam, 1 column, 2 brace
   int loadCase = 0;
-  std::wstring loadType;                         // "CONLOAD", "CONMOMENT", "UNILOAD", "UNIMOMENT", ...
-  std::wstring direction;                        // "GZ", "LY", "LZ", ...
+  std::wstring_view loadType;                    // "CONLOAD", "CONMOMENT", "UNILOAD", "UNIMOMENT", ...
+  std::wstring_view direction;                   // "GZ", "LY", "LZ", ...
   std::array<std::array<float, 2>, 4> points{};  // (distance, value) pairs
 };
 
@@ -257,7 +261,8 @@ struct MidasModel {
   std::set<int> pressedWalls;
   std::vector<MidasPlate> plates;
   std::vector<MidasNodalLoad> nodalLoads;
-  std::vector<MidasBeamLoad> beamLoads;
+  // In blocks, not one array: the largest table of a model grows without a second copy of itself.
+  std::deque<MidasBeamLoad> beamLoads;
   std::map<int, int> nodeAnalysisIds;     // MIDAS node number: node key
   std::map<int, int> elementNumberToKey;  // MIDAS line-element number: element key
   std::map<int, int> stages;              // the construction stages in use

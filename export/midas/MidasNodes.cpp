@@ -133,8 +133,8 @@ int AddNodeAt(MidasBuildContext& context, MidasModel& model, float x, float y, f
 }
 
 int RegisterNodePosition(MidasBuildContext& context, const MidasNode& node) {
-  const auto [at, added] = context.positionIndex.try_emplace(MidasPositionKey(node.x, node.y, node.z), node);
-  return added ? 0 : at->second.key;
+  const auto [at, added] = context.positionIndex.try_emplace(MidasPositionKey(node.x, node.y, node.z), node.key);
+  return added ? 0 : at->second;
 }
 
 void SettleNodeStages(MidasModel& model) {

@@ -48,7 +48,7 @@ class EtabsLineObjectsTest : public ::testing::Test {
   }
 
   CPBeamEle& Element(int id) { return *builder.Store().beamElements.Find(id); }
-  const EtabsLine& Line(const std::wstring& key) {
+  const EtabsLine& Line(kvq::etabs::LineKey key) {
     return model.lines.at(static_cast<std::size_t>(model.lineNumberByName.at(key) - 1));
   }
 
@@ -71,8 +71,8 @@ TEST_F(EtabsLineObjectsTest, RigidLinksAreNumberedFromTheLinesAndKeyedD) {
   kvqhost::ClearCommandLine();
   kvq::etabs::ReadRigidLinks(model, builder.Store());
   ASSERT_EQ(model.lines.size(), 2u);
-  const EtabsLine& first = Line(L"D1");
-  EXPECT_EQ(first.readingName, L"RD1");
+  const EtabsLine& first = Line({L"D", 1});
+  EXPECT_EQ(first.ReadingName(), L"RD1");
   EXPECT_EQ(first.nodeI, a);
   EXPECT_EQ(first.nodeJ, b);
   EXPECT_EQ(first.story, 2);
@@ -83,7 +83,7 @@ TEST_F(EtabsLineObjectsTest, RigidLinksAreNumberedFromTheLinesAndKeyedD) {
   EXPECT_EQ(first.section, L"RIGID");
   EXPECT_EQ(first.releases, L"");
   EXPECT_EQ(first.constructionStep, 1) << "no step: the node's floor";
-  const EtabsLine& second = Line(L"D2");
+  const EtabsLine& second = Line({L"D", 2});
   EXPECT_EQ(second.story, 1);
   EXPECT_EQ(second.storySpan, 0);
   EXPECT_EQ(second.constructionStep, 4);
@@ -146,8 +146,8 @@ TEST_F(EtabsLineObjectsTest, BeamElementsTheirEndsReleasesAndOffsets) {
 
   kvq::etabs::ReadFrameMembers(model, 1, builder.Store());
   ASSERT_EQ(model.lines.size(), 2u);
-  const EtabsLine& turned = Line(L"B" + std::to_wstring(StoreId(1, 101)));
-  EXPECT_EQ(turned.readingName, L"B" + std::to_wstring(StoreId(1, 101)));
+  const EtabsLine& turned = Line({L"B", StoreId(1, 101)});
+  EXPECT_EQ(turned.ReadingName(), L"B" + std::to_wstring(StoreId(1, 101)));
   EXPECT_EQ(turned.number, StoreId(1, 101));
   EXPECT_EQ(turned.kind, 1);
   EXPECT_EQ(turned.nodeI, low);
@@ -155,7 +155,7 @@ TEST_F(EtabsLineObjectsTest, BeamElementsTheirEndsReleasesAndOffsets) {
   EXPECT_EQ(turned.story, 2);
   EXPECT_EQ(turned.storySpan, 1);
   EXPECT_EQ(turned.releases, L" M2J M3J PI") << "the texts go with their ends";
-  EXPECT_EQ(turned.offsets, (std::map<std::wstring, float>{{L"OFFSETXJ", 5.01f}, {L"OFFSETYI", -50}}))
+  EXPECT_EQ(turned.offsets, (kvq::etabs::EndOffsets{{L"OFFSETXJ", 5.01f}, {L"OFFSETYI", -50}}))
       << "5 mm is not written, 5.01 is; the names go with their ends";
   EXPECT_FLOAT_EQ(turned.rigidEndI, 0.25f);
   EXPECT_FLOAT_EQ(turned.rigidEndJ, 0.3f);
@@ -164,12 +164,12 @@ TEST_F(EtabsLineObjectsTest, BeamElementsTheirEndsReleasesAndOffsets) {
   EXPECT_EQ(sloped.stiffFactors[0], -1.0f) << "the store is not written";
   EXPECT_EQ(turned.section, L"B100X100C30");
 
-  const EtabsLine& level = Line(L"B" + std::to_wstring(StoreId(1, 102)));
+  const EtabsLine& level = Line({L"B", StoreId(1, 102)});
   EXPECT_EQ(level.nodeI, below);
   EXPECT_EQ(level.story, 0);
   EXPECT_EQ(level.storySpan, 0) << "story -1 counts as the base";
   EXPECT_EQ(level.releases, L" PI");
-  EXPECT_EQ(level.offsets, (std::map<std::wstring, float>{{L"OFFSETZI", -6}}));
+  EXPECT_EQ(level.offsets, (kvq::etabs::EndOffsets{{L"OFFSETZI", -6}}));
   EXPECT_EQ(level.constructionStep, 1);
   EXPECT_EQ(level.modifiers, (std::array<float, 6>{1, 1, 1, 1, 1, 1}));
   ASSERT_EQ(level.memberLoads.size(), 1u);
@@ -207,9 +207,9 @@ TEST_F(EtabsLineObjectsTest, ColumnsAndBracesTurnedOffsetsAnglesAndLinks) {
 
   kvq::etabs::ReadFrameMembers(model, 1, builder.Store());
   ASSERT_EQ(model.lines.size(), 3u);
-  const EtabsLine& c1 = Line(L"C" + std::to_wstring(StoreId(1, 21)));
+  const EtabsLine& c1 = Line({L"C", StoreId(1, 21)});
   EXPECT_EQ(c1.kind, 2);
-  EXPECT_EQ(c1.readingName, L"C" + std::to_wstring(StoreId(1, 21)));
+  EXPECT_EQ(c1.ReadingName(), L"C" + std::to_wstring(StoreId(1, 21)));
   EXPECT_EQ(c1.nodeI, t1);
   EXPECT_EQ(c1.nodeJ, b1);
   EXPECT_EQ(c1.story, 1);
@@ -217,19 +217,19 @@ TEST_F(EtabsLineObjectsTest, ColumnsAndBracesTurnedOffsetsAnglesAndLinks) {
   EXPECT_FLOAT_EQ(c1.angle, 30);
   EXPECT_EQ(c1.releases, L" M2J M3J") << "the member's end I is the line's end J";
   EXPECT_TRUE(c1.offsets.empty());
-  const EtabsLine& c2 = Line(L"C" + std::to_wstring(StoreId(1, 22)));
-  EXPECT_EQ(c2.offsets, (std::map<std::wstring, float>{{L"OFFSETXI", 0}, {L"OFFSETXJ", -100}}));
+  const EtabsLine& c2 = Line({L"C", StoreId(1, 22)});
+  EXPECT_EQ(c2.offsets, (kvq::etabs::EndOffsets{{L"OFFSETXI", 0}, {L"OFFSETXJ", -100}}));
   ASSERT_EQ(c2.columnLoads.size(), 1u);
   EXPECT_TRUE(c2.memberLoads.empty());
   EXPECT_EQ(c2.columnLoads[0].caseName, L"LIVE");
 
-  const EtabsLine& br = Line(L"BR" + std::to_wstring(StoreId(1, 31)));
+  const EtabsLine& br = Line({L"BR", StoreId(1, 31)});
   EXPECT_EQ(br.kind, 3);
   EXPECT_EQ(br.nodeI, t2);
   EXPECT_EQ(br.nodeJ, b1);
   EXPECT_FLOAT_EQ(br.angle, -15);
   EXPECT_EQ(br.releases, L" M2I M3I");
-  EXPECT_EQ(br.offsets, (std::map<std::wstring, float>{{L"OFFSETZI", -20}})) << "Z negated";
+  EXPECT_EQ(br.offsets, (kvq::etabs::EndOffsets{{L"OFFSETZI", -20}})) << "Z negated";
   EXPECT_TRUE(br.isLink);
   ASSERT_TRUE(model.linkProps.contains(br.linkProp));
   EXPECT_EQ(model.linkProps.at(br.linkProp).typeName, L"DAMPER");
@@ -279,7 +279,7 @@ TEST_F(EtabsLineObjectsTest, WallBeamIsAnAreaWithAVirtualBeamInLoadModeZeroOnly)
     }
     ASSERT_EQ(read.lines.size(), 1u);
     const EtabsLine& virtualBeam = read.lines[0];
-    EXPECT_EQ(virtualBeam.readingName, L"VB1");
+    EXPECT_EQ(virtualBeam.ReadingName(), L"VB1");
     EXPECT_EQ(virtualBeam.role, 2);
     EXPECT_EQ(virtualBeam.section, L"VBEAM");
     EXPECT_EQ(virtualBeam.nodeI, c3);

@@ -147,7 +147,7 @@ TEST_F(EtabsWallLoadsTest, ModeZeroOnTheWallsBeamOrOnAVirtualBeam) {
   kvq::etabs::ReadLoads(model, builder.Store());
   ASSERT_EQ(model.lines.size(), 1u);
   const EtabsLine& virtualBeam = model.lines[0];
-  EXPECT_EQ(virtualBeam.readingName, L"VB2");
+  EXPECT_EQ(virtualBeam.ReadingName(), L"VB2");
   EXPECT_EQ(model.lineCount, 2);
   EXPECT_EQ(virtualBeam.role, 2);
   EXPECT_EQ(virtualBeam.kind, 1);
@@ -173,7 +173,7 @@ TEST_F(EtabsWallLoadsTest, ModeZeroSharesTheLoadsAmongTheBeamsElements) {
     line.kind = 1;
     line.nodeI = element->nodeI;
     line.nodeJ = element->nodeJ;
-    kvq::etabs::AppendLine(model, line, kvq::FormatWide(L"B%d", element->id));
+    kvq::etabs::AppendLine(model, line, {L"B", element->id});
   }
   Load(1, kvq::model::kDistributedForce, {{0, -5}, {-1, -5}});
   Load(2, kvq::model::kConcentratedForce, {{4, -12}});

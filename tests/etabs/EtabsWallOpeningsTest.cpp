@@ -23,6 +23,7 @@
 namespace etabs_wall_openings {
 
 using kvq::etabs::EtabsArea;
+using kvq::etabs::EtabsAreaList;
 using kvq::etabs::EtabsModel;
 
 constexpr int kWallId = 5;
@@ -87,11 +88,11 @@ class EtabsWallOpeningsTest : public ::testing::Test {
     return builder.Store().walls.Put(kWallId, wall);
   }
 
-  std::vector<EtabsArea> Pieces(const CPWA& wall) {
+  EtabsAreaList Pieces(const CPWA& wall) {
     EtabsArea record;
     record.number = kWallId;
     record.property = L"W200C30";
-    std::vector<EtabsArea> pieces;
+    EtabsAreaList pieces;
     kvq::etabs::ReadWallOpeningPieces(model, builder.Store(), wall, record, pieces);
     return pieces;
   }
@@ -208,7 +209,7 @@ TEST_F(EtabsWallOpeningsTest, TheSixteenCombinationsWithAndWithoutCornerNodes) {
         expected.push_back(text);
       }
       std::vector<std::string> actual;
-      const std::vector<EtabsArea> pieces = Pieces(wall);
+      const EtabsAreaList pieces = Pieces(wall);
       for (const EtabsArea& piece : pieces) actual.push_back(Describe(piece));
       EXPECT_EQ(actual, expected) << "case " << row.code << (cornerNodes ? " with" : " without") << " corner nodes";
       for (const EtabsArea& piece : pieces) {

@@ -237,7 +237,7 @@ TEST_F(EtabsWallsTest, FaceLoadsOfType75AddUpPerCaseAndAWallOfNoHeightKeepsNone)
   ASSERT_EQ(model.areas.size(), 1u);
   // DEAD: −0.5 × (2 + 4) × (1.5 / 3) × 0.001 − 0.5 × (1 + 1) × (3 / 3) × 0.001 = −0.0025;
   // LIVE: −0.0015; case 3 has no ETABS name; type 21 and wall 2's loads are not the wall's face loads.
-  const std::map<std::wstring, float>& loads = model.areas[0].faceLoads;
+  const kvq::etabs::CaseValues& loads = model.areas[0].faceLoads;
   ASSERT_EQ(loads.size(), 2u);
   EXPECT_FLOAT_EQ(loads.at(L"DEAD"), -0.0025f);
   EXPECT_FLOAT_EQ(loads.at(L"LIVE"), -0.0015f);

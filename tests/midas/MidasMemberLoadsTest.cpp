@@ -64,8 +64,8 @@ TEST(MidasMemberLoads, PositionsBecomePartsOfTheLengthAndSinglePointsAndEqualDis
     const MidasBeamLoad& load = model.beamLoads.front();
     EXPECT_EQ(load.elementNumber, 7);
     EXPECT_EQ(load.loadCase, 2);
-    EXPECT_EQ(load.loadType, c.type);
-    EXPECT_EQ(load.direction, c.directionText);
+    EXPECT_EQ(load.loadType, std::wstring_view(c.type));
+    EXPECT_EQ(load.direction, std::wstring_view(c.directionText));
     for (std::size_t k = 0; k < 4; ++k) {
       EXPECT_FLOAT_EQ(load.points[k][0], c.pairs[k][0]) << "distance " << k;
       EXPECT_FLOAT_EQ(load.points[k][1], c.pairs[k][1]) << "value " << k;
@@ -226,7 +226,7 @@ TEST_F(BraceLinks, ALinearLinkStaysABraceAndAGapAndAnIsolatorOfEqualValuesStayAp
 // The force of a beam load on an element of the given length (m): point values, or the piecewise
 // linear integral of a distributed load over its rising distances.
 double BeamLoadForce(const MidasBeamLoad& load, double length) {
-  if (load.loadType == L"CONLOAD") return load.points[0][1];
+  if (load.loadType == std::wstring_view(L"CONLOAD")) return load.points[0][1];
   double total = 0.0;
   for (std::size_t k = 0; k + 1 < load.points.size(); ++k) {
     const auto& a = load.points[k];
