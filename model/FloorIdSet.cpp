@@ -2,6 +2,8 @@
 
 #include "model/AnalysisIds.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace kvq::model {
@@ -20,19 +22,25 @@ Place PlaceOf(int32_t id) {
 }  // namespace
 
 bool FloorIdSet::Insert(int32_t id) {
-  if (id < 0 || id % kIdsPerFloor >= kDenseNumbers) return others_.insert(id).second;
+  if (id < 0) return others_.insert(id).second;
   const Place place = PlaceOf(id);
+  if (place.number >= kDenseNumbers) return others_.insert(id).second;
   if (place.floor >= floors_.size()) floors_.resize(place.floor + 1);
   std::vector<bool>& numbers = floors_[place.floor];
-  if (place.number >= numbers.size()) numbers.resize(place.number + 1, false);
-  if (numbers[place.number]) return false;
-  numbers[place.number] = true;
+  // Ids mostly come in increasing numbers: a floor's bits grow by doubling, not by one number at a
+  // time, up to the last dense number.
+  if (place.number >= numbers.size())
+    numbers.resize(std::min<std::size_t>(kDenseNumbers, std::bit_ceil(place.number + 1)), false);
+  std::vector<bool>::reference held = numbers[place.number];
+  if (held) return false;
+  held = true;
   return true;
 }
 
 bool FloorIdSet::Contains(int32_t id) const {
-  if (id < 0 || id % kIdsPerFloor >= kDenseNumbers) return others_.count(id) != 0;
+  if (id < 0) return others_.count(id) != 0;
   const Place place = PlaceOf(id);
+  if (place.number >= kDenseNumbers) return others_.count(id) != 0;
   return place.floor < floors_.size() && place.number < floors_[place.floor].size() &&
          floors_[place.floor][place.number];
 }

@@ -19,3 +19,7 @@ void CollectMeshEdgeNodes(const CPWA& wall, std::span<const kvq::model::WallEdge
 // Appends, in boundary order, the wall's boundary grid lines that run along any of its edges: the
 // lines of the four edges together, a line along two edges once.
 void AnyEdgeGridLines(const CPWA& wall, std::vector<int32_t>& lines);
+
+// Whether any of the store's grid lines is an arc: when none is, CPWA::ArcCentreNode answers 0 for
+// every wall of the store, and a pass over many walls need not walk their boundaries for it.
+bool AnyArcGridLine(const CPDataSS* store);

@@ -318,6 +318,12 @@ void AnyEdgeGridLines(const CPWA& wall, std::vector<int32_t>& lines) {
   }
 }
 
+bool AnyArcGridLine(const CPDataSS* store) {
+  if (store == nullptr) return false;
+  return std::any_of(store->gridLines.begin(), store->gridLines.end(),
+                     [](const auto& entry) { return entry.second.IsArc(); });
+}
+
 // The walk along the top edge stops at its first grid line. The centre is that of a boundary grid
 // line, so a wall none of whose boundary lines is an arc (nearly every wall) needs no walk.
 int32_t CPWA::ArcCentreNode() const {

@@ -34,9 +34,9 @@ MemberPropertyReader::MemberPropertyReader(DefinitionKind kind, bool besides) : 
 
 MemberProperties MemberPropertyReader::Find(std::int32_t id) const {
   MemberProperties properties;
-  selection_.Find(id, answers_);
-  for (std::size_t k = 0; k < answers_.size(); ++k)
-    if (answers_[k]) properties.Set(k, *answers_[k]);
+  selection_.ForEachFound(id, [&properties](std::size_t place, const kvqhost::PropertyView& view) {
+    properties.Set(place, view);
+  });
   return properties;
 }
 

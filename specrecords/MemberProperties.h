@@ -72,8 +72,7 @@ class MemberPropertyReader {
   // (a beam's composite data, the rebar level). It holds while the model open now stays open.
   MemberPropertyReader(DefinitionKind kind, bool besides);
 
-  // The member's properties. Not for use by two threads at once: the reader's room for the look-up's
-  // answers is reused from one member to the next.
+  // The member's properties.
   MemberProperties Find(std::int32_t id) const;
   // One member's properties of the kind's definition, each looked up by its name (for a read of one
   // member, which would not repay resolving the names).
@@ -81,9 +80,6 @@ class MemberPropertyReader {
 
  private:
   kvqhost::PropertySelection selection_;
-  // The selection's answers for the member looked up last, each place written by every look-up:
-  // made once, so that a look-up does not clear a fresh list for each member.
-  mutable std::array<std::optional<kvqhost::PropertyView>, kMemberPropertyPlaces> answers_;
 };
 
 // The member's rebar level, when it is stored as an int.

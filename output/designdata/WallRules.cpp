@@ -5,6 +5,7 @@
 #include "model/CPMat.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
+#include "model/WallEdgeLines.h"
 
 namespace kvq::output {
 
@@ -33,7 +34,9 @@ bool SkippedInQt3d(const BuildContext& context, const CPWA& wall) {
 }
 
 WallFactsTable::WallFactsTable(BuildContext& context)
-    : context_(context), properties_(kvq::specdef::DefinitionKind::kWall, true) {
+    : context_(context),
+      properties_(kvq::specdef::DefinitionKind::kWall, true),
+      anyArcLine_(AnyArcGridLine(CurrentAnalysisData)) {
   facts_.reserve(context.store.walls.Size());
 }
 
@@ -52,7 +55,7 @@ const WallFacts& WallFactsTable::Of(const CPWA& wall) {
   facts.rebarLevel = kvq::specdef::StoredRebarLevel(found);
   facts.grades = WallSeismicGrades(context_, definition, facts.tower, wall.floor);
   facts.extras = MemberExtrasOf(context_, wall, WallTemperatureLoads(wall));
-  facts.arcCentre = wall.ArcCentreNode();
+  facts.arcCentre = anyArcLine_ ? wall.ArcCentreNode() : 0;
   return facts;
 }
 

@@ -49,6 +49,9 @@ class WallFactsTable {
   BuildContext& context_;
   // The walls' definitions, each wall's properties found at once.
   const kvq::specdef::MemberPropertyReader properties_;
+  // Whether the current store has an arc grid line: without one no wall has an arc centre, and its
+  // boundary is not walked for one.
+  const bool anyArcLine_;
   LastDefinition<SpecialDefine::SWall> lastDefinition_;
   // Each definition decoded, kept once for the walls that follow it with the same one (a deque:
   // the facts point into it as it grows).

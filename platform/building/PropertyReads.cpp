@@ -28,6 +28,8 @@ PropertySelection::PropertySelection(std::span<const wchar_t* const> names) : co
   }
 }
 
+const PropertyTable& PropertySelection::Table() { return State().model.properties; }
+
 void PropertySelection::Find(std::int32_t entity, std::span<std::optional<PropertyView>> found) const {
   State().model.properties.FindEach(entity, placeOfKey_, found);
   if (!repeats_) return;

@@ -22,6 +22,7 @@ std::optional<PropertyView> FindProperty(std::int32_t entity, const wchar_t* nam
 class PropertySelection {
  public:
   static constexpr std::size_t kMostNames = 8;
+  static_assert(kMostNames <= PropertyTable::kMostVisited);
 
   // At most kMostNames names; a null name holds a place that nothing is found in.
   explicit PropertySelection(std::span<const wchar_t* const> names);
@@ -29,8 +30,21 @@ class PropertySelection {
   // The entity's property under each name, in the order the names were given (found has a place
   // for each).
   void Find(std::int32_t entity, std::span<std::optional<PropertyView>> found) const;
+  // The same answers handed to visit(place, view), for each place a property is found in (a name
+  // given twice in each of its places), and for no other: for a reader that keeps them its own way.
+  template <class Visit>
+  void ForEachFound(std::int32_t entity, Visit visit) const {
+    Table().VisitEach(entity, placeOfKey_, [&](std::size_t place, const PropertyView& view) {
+      visit(place, view);
+      if (repeats_)
+        for (std::size_t k = place + 1; k < count_; ++k)
+          if (firstPlace_[k] == place) visit(k, view);
+    });
+  }
 
  private:
+  // The open model's properties.
+  static const PropertyTable& Table();
   // The place of each name by its key (PropertyTable::FindEach); a name given twice, in any case,
   // is looked up in its first place and copied into the later ones.
   std::vector<std::uint8_t> placeOfKey_;

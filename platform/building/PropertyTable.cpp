@@ -160,6 +160,10 @@ void PropertyTable::FindEach(std::int32_t entity, std::span<const std::uint8_t> 
   }
 }
 
+std::wstring_view PropertyTable::TextOf(std::int32_t entity, NameId name) const {
+  return StoredText(texts_, entity, name);
+}
+
 PropertyView PropertyTable::ViewOf(std::int32_t entity, const Entry& entry) const {
   const Label& label = labels_[entry.label];
   return {label.type, entry.numbers.view(), TextUnder(label, texts_, entity)};

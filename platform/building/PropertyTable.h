@@ -58,6 +58,24 @@ class PropertyTable {
   // places none): one look-up of the entity and one walk along its properties for all the names.
   void FindEach(std::int32_t entity, std::span<const std::uint8_t> placeOfKey,
                 std::span<std::optional<PropertyView>> found) const;
+  // FindEach for a caller that keeps the answers its own way: visit(place, view) once for each place
+  // below kMostVisited that a property is found in, as FindEach finds it, and never for the others:
+  // no answer is cleared or copied for the places left empty.
+  static constexpr std::size_t kMostVisited = 32;
+  template <class Visit>
+  void VisitEach(std::int32_t entity, std::span<const std::uint8_t> placeOfKey, Visit visit) const {
+    std::uint32_t visited = 0;
+    // The entries go in name order, so the first spelling of a name to meet its key answers, as in Find.
+    for (const Entry& entry : lists_.Of(entity)) {
+      const Label& label = labels_[entry.label];
+      const std::size_t place = label.key < placeOfKey.size() ? placeOfKey[label.key] : kNoPlace;
+      if (place >= kMostVisited || (visited >> place & 1u) != 0) continue;
+      visited |= std::uint32_t{1} << place;
+      visit(place, PropertyView{label.type, entry.numbers.view(), label.type == kPropertyText
+                                                                      ? TextOf(entity, label.name)
+                                                                      : std::wstring_view()});
+    }
+  }
   // Adds the property under this spelling; false, leaving the table as it was, when the entity
   // already has that exact name.
   bool Add(std::int32_t entity, std::wstring name, PropertyValue value);
@@ -104,6 +122,8 @@ class PropertyTable {
 
   // The entry's type and numbers, with its text when it is a text.
   PropertyView ViewOf(std::int32_t entity, const Entry& entry) const;
+  // The text the entity holds under the spelling; empty when there is none.
+  std::wstring_view TextOf(std::int32_t entity, NameId name) const;
   NameId NameOf(const Entry& entry) const { return labels_[entry.label].name; }
   void SetText(std::int32_t entity, NameId name, std::wstring text);
   // The spelling's id, added when new.

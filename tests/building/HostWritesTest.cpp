@@ -384,6 +384,14 @@ TEST_F(HostWritesTest, ASelectionFindsWhatReadsByNameFindAndChangesNothingSaved)
             std::vector<double>(values, values + count));
   EXPECT_EQ(found[3]->values.data(), found[0]->values.data());
   EXPECT_FALSE(found[1] || found[2]);
+  // Visited, the name given twice answers in both its places, and nothing else answers.
+  std::vector<std::size_t> visited;
+  selection.ForEachFound(3001, [&](std::size_t place, const kvqhost::PropertyView& view) {
+    visited.push_back(place);
+    EXPECT_EQ(view.type, type);
+    EXPECT_EQ(view.values.data(), found[0]->values.data()) << place;
+  });
+  EXPECT_EQ(visited, (std::vector<std::size_t>{0, 3}));
   Reopen();
   EXPECT_EQ(FolderFiles(), files);
 

@@ -248,6 +248,14 @@ TEST(PropertyTableTest, ReadsByKeysFindWhatReadsByNameFind) {
     table.FindEach(entity, places, found);
     std::vector<int> values;  // the first value of each, 0 for none
     for (const auto& view : found) values.push_back(view ? static_cast<int>(view->values[0]) : 0);
+    // A visit of the answers finds the same, each place once.
+    std::vector<int> visited(5, 0);
+    table.VisitEach(entity, places, [&](std::size_t place, const PropertyView& view) {
+      ASSERT_LT(place, visited.size());
+      EXPECT_EQ(visited[place], 0) << "place " << place << " visited twice";
+      visited[place] = static_cast<int>(view.values[0]);
+    });
+    EXPECT_EQ(visited, values) << entity;
     return values;
   };
   EXPECT_EQ(valuesFound(7, placeOfKey), (std::vector<int>{3, 1, 0, 0, 0}));
@@ -291,6 +299,13 @@ TEST(PropertyTableTest, ATextReadsBackByKeysAsByName) {
       EXPECT_EQ(Numbers(*found[1]), std::vector<double>{*c.span});
       EXPECT_TRUE(found[1]->text.empty());
     }
+    std::optional<PropertyView> visited[2];
+    table.VisitEach(c.entity, placeOfKey, [&](std::size_t place, const PropertyView& view) { visited[place] = view; });
+    ASSERT_TRUE(visited[0]) << c.entity;
+    EXPECT_EQ(visited[0]->type, kvqhost::kPropertyText);
+    EXPECT_EQ(visited[0]->text, c.text);
+    EXPECT_EQ(visited[1].has_value(), c.span.has_value()) << c.entity;
+    if (visited[1]) EXPECT_TRUE(visited[1]->text.empty());
   }
 }
 

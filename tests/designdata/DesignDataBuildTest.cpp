@@ -870,6 +870,49 @@ TEST_F(DesignDataBuildTest, ABarIsOnAWallLineWhenItsGridLineOrTheLinePairedWithI
   EXPECT_EQ(built.ColumnMap.at(1000012).OnWallLine, 0);
 }
 
+// A wall whose top is an arc gives its coupling beam and its design wall the arc's centre in
+// metres; a straight wall beside it gives neither an arc.
+TEST_F(DesignDataBuildTest, TheRecordsOfAWallWithAnArcTopCarryTheArcCentreAndAStraightWallsNone) {
+  struct Case {
+    int32_t wall;
+    int32_t firstNode;
+    int32_t firstLine;
+    int32_t centre;  // of the top line, 0 for a straight one
+    int32_t isArc;
+    float arcX, arcY;
+  };
+  Node(1000009, 3000, -4000);  // the arc's centre
+  const Case cases[] = {{1000101, 1000001, 1000101, 1000009, 1, 3.0f, -4.0f},
+                        {1000102, 1000005, 1000105, 0, 0, 0.0f, 0.0f}};
+  int32_t key = 1000001;
+  for (const Case& c : cases) {
+    const int32_t n = c.firstNode, l = c.firstLine;
+    Node(n, 0, 0);
+    Node(n + 1, 6000, 0);
+    Node(n + 2, 6000, 0).SetPosition({6000.0f, 0.0f, 3000.0f});
+    Node(n + 3, 0, 0).SetPosition({0.0f, 0.0f, 3000.0f});
+    Line(l, n, n + 1);
+    Line(l + 1, n + 1, n + 2);
+    Line(l + 2, n + 2, n + 3).arcCentre = c.centre;  // the top, from top-j to top-i
+    Line(l + 3, n + 3, n);
+    Wall(c.wall, {n, n + 1, n + 2, n + 3}).boundary = {l, l + 1, l + 2, l + 3};
+    store.wallBeams[key++].firstWalls.Append(c.wall);
+    store.wallColumns[c.wall - 100].wallPieces = {{c.wall, 0}};
+  }
+  const CToQelmData& built = Build();
+  key = 1000001;
+  for (const Case& c : cases) {
+    const DsdWallBeam& wallBeam = built.WallBeamMap.at(key++);
+    EXPECT_EQ(wallBeam.IsArc, c.isArc) << c.wall;
+    EXPECT_FLOAT_EQ(wallBeam.ArcX, c.arcX) << c.wall;
+    EXPECT_FLOAT_EQ(wallBeam.ArcY, c.arcY) << c.wall;
+    const DsdWall& wall = built.WallMap.at(c.wall - 100);
+    EXPECT_EQ(wall.IsArc, c.isArc) << c.wall;
+    EXPECT_FLOAT_EQ(wall.ArcX, c.arcX) << c.wall;
+    EXPECT_FLOAT_EQ(wall.ArcY, c.arcY) << c.wall;
+  }
+}
+
 // Floor 1 is the basement below tower 1 of floor 2, whose enclosure is the square 0..6000.
 class DesignDataBasementTest : public DesignDataBuildTest {
  protected:

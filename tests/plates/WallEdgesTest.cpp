@@ -317,6 +317,24 @@ TEST(WallEdges, ArcWallWithALevelTopAcceptsNodesWithinFiftyOfIt) {
   EXPECT_EQ(nodes, (Nodes{5}));
 }
 
+// A store with an arc grid line anywhere may hold a wall with an arc centre; a store whose lines
+// are all straight holds none, and neither does no store.
+TEST(WallEdges, AnyArcGridLineTellsWhetherAWallCanHaveAnArcCentre) {
+  PlateModel straight;
+  const CPWA wall = StraightWall(straight);
+  EXPECT_EQ(wall.ArcCentreNode(), 0);
+  EXPECT_FALSE(AnyArcGridLine(&straight.Store()));
+  straight.Node(70, 0, 5000, 0);
+  straight.Line(71, kBI, kBJ, 70);  // an arc on no wall's boundary still counts
+  EXPECT_TRUE(AnyArcGridLine(&straight.Store()));
+
+  PlateModel arc;
+  const CPWA arcWall = QuarterArcWall(arc, 3000);
+  EXPECT_EQ(arcWall.ArcCentreNode(), kCentre);
+  EXPECT_TRUE(AnyArcGridLine(&arc.Store()));
+  EXPECT_FALSE(AnyArcGridLine(nullptr));
+}
+
 TEST(WallEdges, WallWithoutATopLineIsStraight) {
   PlateModel model;
   CPWA wall = QuarterArcWall(model, 3000);
