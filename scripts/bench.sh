@@ -6,7 +6,7 @@
 #
 #   scripts/bench.sh              every benchmark but the exporters'
 #   scripts/bench.sh exporters    each export command against gendata on 60 and 120 storeys
-#                                 (about 12 minutes a round on a loaded machine)
+#                                 (about 2 minutes a round on a quiet machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
