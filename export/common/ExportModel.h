@@ -8,13 +8,13 @@
 // Units: lengths and coordinates in millimetres (whole numbers held in floats or ints), nodal
 // forces in N and moments in N·mm, member-load values as the analysis model holds them (positions
 // in mm), masses as the analysis model's gravity totals times 0.1.
+#include "export/common/RecordPart.h"
 #include "win/WinTypes.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -168,36 +168,15 @@ using LinkProperties = std::array<std::array<float, 6>, 7>;
 
 // The link rows of a node or bar, held apart from the record: most records have no link, and
 // carry no rows (reading gives zeros). Writing a row makes room for all seven; copies are deep.
-class OptionalLinkProperties {
+class OptionalLinkProperties : public RecordPart<LinkProperties> {
  public:
-  OptionalLinkProperties() = default;
-  OptionalLinkProperties(const OptionalLinkProperties& other)
-      : rows_(other.rows_ ? std::make_unique<LinkProperties>(*other.rows_) : nullptr) {}
-  OptionalLinkProperties& operator=(const OptionalLinkProperties& other) {
-    if (this != &other) rows_ = other.rows_ ? std::make_unique<LinkProperties>(*other.rows_) : nullptr;
-    return *this;
-  }
-  OptionalLinkProperties(OptionalLinkProperties&&) noexcept = default;
-  OptionalLinkProperties& operator=(OptionalLinkProperties&&) noexcept = default;
-  ~OptionalLinkProperties() = default;
-
   const std::array<float, 6>& operator[](std::size_t row) const { return Rows()[row]; }
   std::array<float, 6>& operator[](std::size_t row) { return Writable()[row]; }
   // All seven rows, zeros when none were written.
-  const LinkProperties& Rows() const {
-    static const LinkProperties kNone{};
-    return rows_ ? *rows_ : kNone;
-  }
+  const LinkProperties& Rows() const { return **this; }
   operator const LinkProperties&() const { return Rows(); }
   // The rows to write into, made (zeros) at the first call.
-  LinkProperties& Writable() {
-    if (!rows_) rows_ = std::make_unique<LinkProperties>();
-    return *rows_;
-  }
-  bool operator==(const OptionalLinkProperties& other) const { return Rows() == other.Rows(); }
-
- private:
-  std::unique_ptr<LinkProperties> rows_;
+  LinkProperties& Writable() { return Edit(); }
 };
 
 struct ExportNode {

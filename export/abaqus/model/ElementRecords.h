@@ -3,7 +3,7 @@
 // wall shells, slab elements and beams turned into shells. Plain values: a copy owns its own load
 // entries, lists and layers.
 #include "export/abaqus/model/LoadPoints.h"
-#include "export/abaqus/model/RecordPart.h"
+#include "export/common/RecordPart.h"
 #include "mfc/CString.h"
 
 #include <array>
@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace kvq::abaqus {
+
+using kvq::exporter::RecordPart;
 
 // One member load of a bar element or a wall panel, as the load conversion leaves it.
 struct DmLoadEntry {

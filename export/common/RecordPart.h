@@ -1,13 +1,13 @@
 #pragma once
-// A part of a record that most records leave at its initial values (a bar's reinforcement and
-// design counts, filled only when the design library is read for it): held on the heap once it is
-// written, so that the records that never write it carry a pointer rather than the whole part.
+// A part of a record that most records leave at its initial values (a bar's link rows, an ABAQUS
+// bar's reinforcement filled only when the design library is read for it): held on the heap once
+// it is written, so that the records that never write it carry a pointer rather than the whole part.
 // Reads see the initial values until then; a copy owns its own part, and two parts are equal when
 // their values are, held or not.
 #include <memory>
 #include <utility>
 
-namespace kvq::abaqus {
+namespace kvq::exporter {
 
 template <class T>
 class RecordPart {
@@ -44,4 +44,4 @@ class RecordPart {
   std::unique_ptr<T> held_;
 };
 
-}  // namespace kvq::abaqus
+}  // namespace kvq::exporter
