@@ -21,7 +21,7 @@ Place PlaceOf(int32_t id) {
 
 }  // namespace
 
-bool FloorIdSet::Insert(int32_t id) {
+bool FloorIdSet::InsertBeyondBits(int32_t id) {
   if (id < 0) return others_.insert(id).second;
   const Place place = PlaceOf(id);
   if (place.number >= kDenseNumbers) return others_.insert(id).second;
