@@ -152,11 +152,11 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     record.List1Count = static_cast<int32_t>(record.List1.size());
     record.List2 = source.bottomNodes;
     record.List2Count = static_cast<int32_t>(record.List2.size());
-    record.PanelNo.reserve(source.wallPieces.size());
-    record.PanelWall.reserve(source.wallPieces.size());
-    record.PanelSide.reserve(source.wallPieces.size());
+    // The lists keep their storage from record to record: they grow only for the first records.
+    const int32_t firstKey = source.wallPieces.front().wallId;
     for (const kvq::model::WallPiece& piece : source.wallPieces) {
-      const CPWA* wall = store_.walls.Find(piece.wallId);
+      // The first piece's wall is at hand.
+      const CPWA* wall = piece.wallId == firstKey ? &first : store_.walls.Find(piece.wallId);
       record.PanelNo.push_back(wall ? wall->numberOnFloor : 0);
       record.PanelWall.push_back(piece.wallId);
       // Side 0 is the whole wall, 1 and 2 its stretches before and after the opening.

@@ -208,10 +208,7 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
     record.WallFloorNo = wall.numberOnFloor;
     FillArcCentre(store_, facts.arcCentre, record);
     record.SpecA = definition.openingBeamRebarForm;
-    const auto listed = [](const kvq::model::WallIdList& list) {
-      return static_cast<std::size_t>(std::clamp(list.count, 0, kvq::model::WallIdList::kCapacity));
-    };
-    record.Walls.reserve(listed(source.firstWalls) + listed(source.secondWalls));
+    // The list keeps its storage from record to record.
     for (const kvq::model::WallIdList* list : {&source.firstWalls, &source.secondWalls})
       for (int i = 0; i < list->count && i < kvq::model::WallIdList::kCapacity; ++i)
         record.Walls.push_back(list->ids[i]);
