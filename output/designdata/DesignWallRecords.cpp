@@ -57,6 +57,7 @@ class DesignWallStream final : public RecordStream<DsdWall> {
   DesignWallStream(BuildContext& context, WallFactsTable& wallFacts)
       : context_(context), store_(context.store), wallFacts_(wallFacts) {
     CToQelmData& set = context.set;
+    placed_.reserve(store_.wallColumns.size());
     for (const auto& [id, source] : store_.wallColumns) {
       const CPWA* first = FirstPiece(source);
       if (first == nullptr || first->floor < 1 || first->floor > set.FloorCount) continue;

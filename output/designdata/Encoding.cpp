@@ -55,8 +55,10 @@ class Writer {
     used_ += bytes;
   }
 
+  // Inlined where a record's lists are written: most are a few words, which cost less to copy
+  // than the call.
   template <class Element>
-  void Array(const std::vector<Element>& values, int32_t count) {
+  [[gnu::always_inline]] void Array(const std::vector<Element>& values, int32_t count) {
     static_assert(sizeof(Element) % 4 == 0, "a record's lists hold whole words");
     KVQ_ASSERT(values.size() == static_cast<std::size_t>(count));
     Put(values.data(), values.size() * sizeof(Element));
