@@ -6,6 +6,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <type_traits>
 
@@ -88,11 +89,8 @@ class Writer {
   }
   template <class Map>
   void IntMap(const Map& values) {
-    Count(values.size());
-    for (const auto& [key, value] : values) {
-      Word(key);
-      Word(value);
-    }
+    if (const std::map<int32_t, int32_t>* given = GivenInstead(values)) return Pairs(*given);
+    Pairs(values);
   }
   void IntPairs(const std::vector<std::pair<int32_t, int32_t>>& pairs) {
     Count(pairs.size());
@@ -138,6 +136,24 @@ class Writer {
     }
     Count(records.size());
     for (const auto& [key, record] : records) visit(key, record);
+  }
+  template <class Map>
+  void Pairs(const Map& values) {
+    Count(values.size());
+    for (const auto& [key, value] : values) {
+      Word(key);
+      Word(value);
+    }
+  }
+  // The source's part numbers in place of the set's table of them; null for any other table, or
+  // when the source gives none.
+  template <class Map>
+  const std::map<int32_t, int32_t>* GivenInstead(const Map& values) {
+    if (source_ == nullptr) return nullptr;
+    const void* table = &values;
+    if (table == &set_.ElemNoMapA) return source_->PartNumbers();
+    if (table == &set_.ElemNoMapB) return source_->SlabPartNumbers();
+    return nullptr;
   }
   // The source's stream of the set's nodes, beams, columns, braces, coupling beams, design walls or
   // panels; null for any other table, or without a source.
