@@ -37,12 +37,4 @@ bool FloorIdSet::InsertBeyondBits(int32_t id) {
   return true;
 }
 
-bool FloorIdSet::Contains(int32_t id) const {
-  if (id < 0) return others_.count(id) != 0;
-  const Place place = PlaceOf(id);
-  if (place.number >= kDenseNumbers) return others_.count(id) != 0;
-  return place.floor < floors_.size() && place.number < floors_[place.floor].size() &&
-         floors_[place.floor][place.number];
-}
-
 }  // namespace kvq::model

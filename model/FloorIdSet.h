@@ -30,7 +30,15 @@ class FloorIdSet {
     }
     return InsertBeyondBits(id);
   }
-  bool Contains(int32_t id) const;
+  bool Contains(int32_t id) const {
+    if (id >= 0) {
+      const auto floor = static_cast<std::size_t>(id / kIdsPerFloor);
+      const auto number = static_cast<std::size_t>(id % kIdsPerFloor);
+      if (number < static_cast<std::size_t>(kDenseNumbers))
+        return floor < floors_.size() && number < floors_[floor].size() && floors_[floor][number];
+    }
+    return others_.count(id) != 0;
+  }
 
  private:
   static constexpr int32_t kDenseNumbers = 65536;

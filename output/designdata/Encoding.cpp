@@ -182,7 +182,7 @@ class Writer {
   }
 
   template <class T>
-  void Word(T value) {
+  [[gnu::always_inline]] void Word(T value) {
     static_assert(sizeof value == 4);
     char* at = Room(4);
     std::memcpy(at, &value, 4);
