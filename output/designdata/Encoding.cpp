@@ -195,7 +195,7 @@ class Writer {
   // A run of whole words: through the buffer, or, when it is larger than the buffer, straight after
   // it. A record's lists are mostly a few words: those are copied word by word in place, where a call
   // of the library's copy would cost more than the copy itself.
-  void Put(const void* bytes, std::size_t size) {
+  [[gnu::always_inline]] void Put(const void* bytes, std::size_t size) {
     if (size <= kSmallRunBytes) {
       char* at = Room(size);
       const char* from = static_cast<const char*>(bytes);
@@ -203,6 +203,9 @@ class Writer {
       used_ += size;
       return;
     }
+    PutLarge(bytes, size);
+  }
+  [[gnu::noinline]] void PutLarge(const void* bytes, std::size_t size) {
     if (size <= kPieceBytes) {
       std::memcpy(Room(size), bytes, size);
       used_ += size;
