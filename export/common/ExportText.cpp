@@ -131,6 +131,11 @@ bool ExportTextFile::Write(std::wstring_view text) {
   return file_->Write(bytes_);
 }
 
+bool ExportTextFile::WriteEncoded(std::string_view bytes) {
+  if (!Good() || done_) return false;
+  return file_->Write(bytes);
+}
+
 bool ExportTextFile::Print(const wchar_t* format, ...) {
   if (!Good() || done_) return false;
   text_.clear();

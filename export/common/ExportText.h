@@ -65,6 +65,9 @@ class ExportTextFile {
 
   // Appends text ("\n" ends a line). False once any step has failed.
   bool Write(std::wstring_view text);
+  // Appends bytes already as the file holds them: code page 936 with its line ends as CR LF (what
+  // EncodeExportText gives for the file's line ends). False once any step has failed.
+  bool WriteEncoded(std::string_view bytes);
   // Appends formatted text; a malformed format fails the file.
   bool Print(const wchar_t* format, ...);
   // Puts the file in place of the old one. False when any step failed: the failure is reported
