@@ -8,16 +8,22 @@
 
 namespace kvq::etabs {
 
-E2kLineBytes& E2kLineBytes::Text(std::wstring_view view) {
-  // Printable ASCII is its own byte; anything else (a line end, a control or a Chinese character)
-  // takes the encoding of the file.
+E2kLineBytes& E2kLineBytes::Text(std::wstring_view text) {
+  // Printable ASCII is its own byte: the text goes in narrowed, one pass that also learns whether
+  // it held anything else (a line end, a control or a Chinese character), which takes the encoding
+  // of the file instead.
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + text.size());
+  char* const to = bytes_.data() + at;
   bool plain = true;
-  for (const wchar_t ch : view) plain = plain && ch >= 0x20 && ch < 0x7F;
-  if (plain) {
-    bytes_.append(view.begin(), view.end());
-    return *this;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const wchar_t ch = text[k];
+    plain &= ch >= 0x20 && ch < 0x7F;
+    to[k] = static_cast<char>(ch);
   }
-  kvq::exporter::EncodeExportTextInto(view, encoded_, kE2kLineEnds);
+  if (plain) return *this;
+  bytes_.resize(at);
+  kvq::exporter::EncodeExportTextInto(text, encoded_, kE2kLineEnds);
   bytes_ += encoded_;
   return *this;
 }
