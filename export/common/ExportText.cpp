@@ -131,11 +131,6 @@ bool ExportTextFile::Write(std::wstring_view text) {
   return file_->Write(bytes_);
 }
 
-bool ExportTextFile::WriteEncoded(std::string_view bytes) {
-  if (!Good() || done_) return false;
-  return file_->Write(bytes);
-}
-
 bool ExportTextFile::Print(const wchar_t* format, ...) {
   if (!Good() || done_) return false;
   text_.clear();
@@ -171,6 +166,11 @@ bool ExportTextFile::Commit() {
   kvq::services::ReportFileNotWritten(name.c_str(), kStrExportFileNotWritten, name.c_str(), reason.c_str());
   FailExportFileSet();
   return false;
+}
+
+bool ExportTextFile::WriteBytes(std::string_view bytes) {
+  if (!Good() || done_) return false;
+  return file_->Write(bytes);
 }
 
 }  // namespace kvq::exporter

@@ -65,9 +65,6 @@ class ExportTextFile {
 
   // Appends text ("\n" ends a line). False once any step has failed.
   bool Write(std::wstring_view text);
-  // Appends bytes already as the file holds them: code page 936 with its line ends as CR LF (what
-  // EncodeExportText gives for the file's line ends). False once any step has failed.
-  bool WriteEncoded(std::string_view bytes);
   // Appends formatted text; a malformed format fails the file.
   bool Print(const wchar_t* format, ...);
   // Puts the file in place of the old one. False when any step failed: the failure is reported
@@ -75,6 +72,9 @@ class ExportTextFile {
   bool Commit();
   // Whether every step so far has worked.
   bool Good() const;
+  // Appends bytes exactly as the file is to hold them: code page 936 with every line end already
+  // CR LF (what EncodeExportText gives for the file's line ends). False once any step has failed.
+  bool WriteBytes(std::string_view bytes);
 
  private:
   std::unique_ptr<kvq::AtomicFile> file_;  // none when the target's folder leads outside the project

@@ -40,7 +40,7 @@ class E2kLineBytes {
   void Resize(std::size_t size) { bytes_.resize(size); }
   void Clear() { bytes_.clear(); }
   // Writes the bytes to the file; they stay, for the next line to keep the part they share.
-  void WriteTo(kvq::exporter::ExportTextFile& file) const { file.WriteEncoded(bytes_); }
+  void WriteTo(kvq::exporter::ExportTextFile& file) const { file.WriteBytes(bytes_); }
   std::string_view Bytes() const { return bytes_; }
 
  private:
