@@ -2,34 +2,36 @@
 #include "export/etabs/E2kLineBytes.h"
 
 #include "export/etabs/E2kFile.h"
-#include "win/Format.h"
 
 #include <charconv>
 
 namespace kvq::etabs {
 
 E2kLineBytes& E2kLineBytes::Text(std::wstring_view text) {
-  // Printable ASCII is its own byte: the text goes in narrowed, one pass that also learns whether
+  // Printable ASCII is its own byte: a name goes in narrowed, in one pass that also learns whether
   // it held anything else (a line end, a control or a Chinese character), which takes the encoding
   // of the file instead.
-  const std::size_t at = bytes_.size();
-  bytes_.resize(at + text.size());
-  char* const to = bytes_.data() + at;
-  bool plain = true;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const wchar_t ch = text[k];
-    plain &= ch >= 0x20 && ch < 0x7F;
-    to[k] = static_cast<char>(ch);
+  constexpr std::size_t kShort = 64;
+  if (text.size() <= kShort) {
+    char narrowed[kShort];
+    bool plain = true;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      const wchar_t ch = text[k];
+      plain &= ch >= 0x20 && ch < 0x7F;
+      narrowed[k] = static_cast<char>(ch);
+    }
+    if (plain) {
+      bytes_.append(narrowed, text.size());
+      return *this;
+    }
   }
-  if (plain) return *this;
-  bytes_.resize(at);
   kvq::exporter::EncodeExportTextInto(text, encoded_, kE2kLineEnds);
   bytes_ += encoded_;
   return *this;
 }
 
 E2kLineBytes& E2kLineBytes::Fixed(double value, int precision) {
-  kvq::AppendFixed(bytes_, value, precision);
+  numbers_.Append(bytes_, value, precision);
   return *this;
 }
 

@@ -2,6 +2,7 @@
 // A line of the .e2k file put together as the bytes the file holds, for the sections with a line
 // per member or load: no wide text to narrow afterwards, no format to parse.
 #include "export/common/ExportText.h"
+#include "export/etabs/E2kFixedTexts.h"
 
 #include <cstddef>
 #include <string>
@@ -45,6 +46,7 @@ class E2kLineBytes {
 
  private:
   std::string bytes_;
+  FixedTexts numbers_;
   std::string encoded_;  // a text's bytes when it is not plain ASCII, kept for its room
 };
 
