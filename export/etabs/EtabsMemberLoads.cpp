@@ -82,7 +82,6 @@ LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column) {
 void ConvertMemberLoads(EtabsModel& model, int kind, const kvq::model::LineLoadList& loads, float length,
                         std::vector<EtabsLineLoad>& target) {
   const bool column = kind == kColumn;
-  target.reserve(target.size() + loads.size());
   for (const auto& [loadCase, load] : loads) {
     if (load == nullptr) continue;
     if (IsLeftOutByOptions(model.options, load->origin)) continue;
