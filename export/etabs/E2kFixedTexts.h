@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvq::etabs {
@@ -12,8 +13,8 @@ namespace kvq::etabs {
 // of an older one it meets there), so that a repeated number is copied rather than formatted again.
 class FixedTexts {
  public:
-  // Appends the value as "%.<precision>f" gives it.
-  void Append(std::string& out, double value, int precision);
+  // The value as "%.<precision>f" gives it; the text lasts until the next call.
+  std::string_view Text(double value, int precision);
 
  private:
   struct Entry {
@@ -24,6 +25,7 @@ class FixedTexts {
   };
   static constexpr int kPlaceBits = 12;
   std::vector<Entry> entries_;  // 2^kPlaceBits, made at the first number
+  std::string formatted_;       // a number just formatted, kept for its room
 };
 
 }  // namespace kvq::etabs

@@ -8,37 +8,29 @@
 namespace kvq::etabs {
 
 E2kLineBytes& E2kLineBytes::Text(std::wstring_view text) {
-  // Printable ASCII is its own byte: a name goes in narrowed, in one pass that also learns whether
+  // Printable ASCII is its own byte: the text goes in narrowed, in one pass that also learns whether
   // it held anything else (a line end, a control or a Chinese character), which takes the encoding
   // of the file instead.
-  constexpr std::size_t kShort = 64;
-  if (text.size() <= kShort) {
-    char narrowed[kShort];
-    bool plain = true;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-      const wchar_t ch = text[k];
-      plain &= ch >= 0x20 && ch < 0x7F;
-      narrowed[k] = static_cast<char>(ch);
-    }
-    if (plain) {
-      bytes_.append(narrowed, text.size());
-      return *this;
-    }
+  char* const to = MakeRoom(text.size());
+  bool plain = true;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const wchar_t ch = text[k];
+    plain &= ch >= 0x20 && ch < 0x7F;
+    to[k] = static_cast<char>(ch);
+  }
+  if (plain) {
+    size_ += text.size();
+    return *this;
   }
   kvq::exporter::EncodeExportTextInto(text, encoded_, kE2kLineEnds);
-  bytes_ += encoded_;
-  return *this;
-}
-
-E2kLineBytes& E2kLineBytes::Fixed(double value, int precision) {
-  numbers_.Append(bytes_, value, precision);
+  Append(encoded_);
   return *this;
 }
 
 E2kLineBytes& E2kLineBytes::Int(int value) {
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  bytes_.append(digits, end);
+  Append({digits, static_cast<std::size_t>(end - digits)});
   return *this;
 }
 

@@ -4,7 +4,9 @@
 #include "export/common/ExportText.h"
 #include "export/etabs/E2kFixedTexts.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,7 @@ class E2kLineBytes {
  public:
   // A fixed ASCII word of the format.
   E2kLineBytes& operator<<(std::string_view ascii) {
-    bytes_ += ascii;
+    Append(ascii);
     return *this;
   }
   // Text from the model.
@@ -27,25 +29,40 @@ class E2kLineBytes {
   E2kLineBytes& Text(const wchar_t* text) { return Text(std::wstring_view(text)); }
   E2kLineBytes& Text(const std::wstring& text) { return Text(text.c_str()); }
   // The number as "%.<precision>f" gives it.
-  E2kLineBytes& Fixed(double value, int precision);
+  E2kLineBytes& Fixed(double value, int precision) {
+    Append(numbers_.Text(value, precision));
+    return *this;
+  }
   // The number as "%d" gives it.
   E2kLineBytes& Int(int value);
   // Ends the line (CR LF).
   E2kLineBytes& End() {
-    bytes_ += "\r\n";
+    Append("\r\n");
     return *this;
   }
 
-  std::size_t Size() const { return bytes_.size(); }
-  // Keeps the first size bytes: the part lines of one record share.
-  void Resize(std::size_t size) { bytes_.resize(size); }
-  void Clear() { bytes_.clear(); }
+  std::size_t Size() const { return size_; }
+  // Keeps the first size bytes (at most Size()): the part lines of one record share.
+  void Resize(std::size_t size) { size_ = size; }
+  void Clear() { size_ = 0; }
   // Writes the bytes to the file; they stay, for the next line to keep the part they share.
-  void WriteTo(kvq::exporter::ExportTextFile& file) const { file.WriteBytes(bytes_); }
-  std::string_view Bytes() const { return bytes_; }
+  void WriteTo(kvq::exporter::ExportTextFile& file) const { file.WriteBytes(Bytes()); }
+  std::string_view Bytes() const { return {room_.data(), size_}; }
 
  private:
-  std::string bytes_;
+  // Room for count more bytes after the line's; where they go.
+  char* MakeRoom(std::size_t count) {
+    if (room_.size() - size_ < count) room_.resize(std::max(2 * room_.size(), size_ + count + kFirstRoom));
+    return room_.data() + size_;
+  }
+  void Append(std::string_view bytes) {
+    std::memcpy(MakeRoom(bytes.size()), bytes.data(), bytes.size());
+    size_ += bytes.size();
+  }
+
+  static constexpr std::size_t kFirstRoom = 256;
+  std::string room_;      // the line is its first size_ bytes; the room only grows
+  std::size_t size_ = 0;
   FixedTexts numbers_;
   std::string encoded_;  // a text's bytes when it is not plain ASCII, kept for its room
 };

@@ -25,12 +25,11 @@ TEST(E2kFixedTexts, RepeatedNumbersGiveTheirFormattedText) {
   kvq::etabs::FixedTexts texts;
   for (int round = 0; round < 2; ++round) {
     for (const Case& c : cases) {
-      std::string out = "x";
-      texts.Append(out, c.value, c.precision);
+      const std::string_view text = texts.Text(c.value, c.precision);
       if (c.text != nullptr)
-        EXPECT_EQ(out, std::string("x") + c.text) << c.value << " " << c.precision << " round " << round;
+        EXPECT_EQ(text, c.text) << c.value << " " << c.precision << " round " << round;
       else
-        EXPECT_EQ(out.size(), 1u + 301u + 3u) << "1e300 has 301 digits before the point";
+        EXPECT_EQ(text.size(), 301u + 3u) << "1e300 has 301 digits before the point";
     }
   }
 }
@@ -40,8 +39,7 @@ TEST(E2kFixedTexts, NumbersBeyondTheTableStayRight) {
   kvq::etabs::FixedTexts texts;
   for (int round = 0; round < 2; ++round) {
     for (int k = 0; k < 20000; ++k) {
-      std::string out;
-      texts.Append(out, k * 0.25, 2);
+      const std::string out(texts.Text(k * 0.25, 2));
       const int quarters = k % 4;
       const std::string expected =
           std::to_string(k / 4) + (quarters == 0 ? ".00" : quarters == 1 ? ".25" : quarters == 2 ? ".50" : ".75");
