@@ -3,6 +3,7 @@
 
 #include "export/etabs/E2kFile.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kvq::etabs {
@@ -26,6 +27,8 @@ E2kLineBytes& E2kLineBytes::Text(std::wstring_view text) {
   Append(encoded_);
   return *this;
 }
+
+void E2kLineBytes::Grow(std::size_t count) { room_.resize(std::max(2 * room_.size(), size_ + count + kFirstRoom)); }
 
 E2kLineBytes& E2kLineBytes::Int(int value) {
   char digits[16];

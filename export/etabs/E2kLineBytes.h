@@ -4,7 +4,6 @@
 #include "export/common/ExportText.h"
 #include "export/etabs/E2kFixedTexts.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -52,9 +51,12 @@ class E2kLineBytes {
  private:
   // Room for count more bytes after the line's; where they go.
   char* MakeRoom(std::size_t count) {
-    if (room_.size() - size_ < count) room_.resize(std::max(2 * room_.size(), size_ + count + kFirstRoom));
+    if (room_.size() - size_ < count) [[unlikely]]
+      Grow(count);
     return room_.data() + size_;
   }
+  // Makes the room at least twice as large and large enough for count more bytes.
+  void Grow(std::size_t count);
   void Append(std::string_view bytes) {
     std::memcpy(MakeRoom(bytes.size()), bytes.data(), bytes.size());
     size_ += bytes.size();
