@@ -308,6 +308,12 @@ class FeaInfoReader {
   std::map<int, int> m_mapSetCounter;
   // The standard sections the bars step has made, by their inputs; emptied at its start and end.
   std::map<SectionInputs, DmSection> m_mapStandardSection;
+  // The section keys the bars step has given its elements, each held once and shared by the
+  // elements of that section; emptied with the standard sections.
+  std::map<CString, SharedName> m_mapSectionName;
+  const SharedName& SharedSectionName(const CString& key);
+  // The memory of the load entries of the bars step's elements, a new arena for each step.
+  ArenaAllocator<DmLoadEntry> m_barLoadMemory;
 };
 
 }  // namespace kvq::abaqus
