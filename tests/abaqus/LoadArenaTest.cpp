@@ -1,5 +1,6 @@
 // The memory of the bar elements' load entries: lists taken from one arena keep their entries for
-// as long as any of them lives, copies own theirs, and a list larger than a block is served whole.
+// as long as any of them lives, copies own theirs, a list larger than a block is served whole, and
+// lists let go in the order they were made give their blocks back one after the other.
 #include "export/abaqus/model/ElementRecords.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,27 @@ TEST(AbaqusLoadArena, ListsKeepTheirEntriesAfterTheirMakerGoesAndCopiesOwnTheirs
   DmLoadList().swap(bar.loads);
   ASSERT_EQ(copy.loads.size(), 10u);
   EXPECT_EQ(copy.loads[0], Entry(1, 7.0f));
+}
+
+TEST(AbaqusLoadArena, ListsLetGoInTheirOrderGiveTheirBlocksBackOneAfterTheOther) {
+  const auto memory = ArenaAllocator<DmLoadEntry>::WithNewArena();
+  // 1,000 lists of 10 entries of 72 bytes (720 bytes): 91 to a block of 64 KiB, eleven blocks.
+  std::vector<DmLoadList> lists;
+  for (int k = 0; k < 1000; ++k) {
+    DmLoadList list(memory);
+    list.reserve(10);
+    for (int n = 0; n < 10; ++n) list.push_back(Entry(1, static_cast<float>(k)));
+    lists.push_back(std::move(list));
+  }
+  EXPECT_EQ(memory.BlocksHeld(), 11u);
+  std::vector<std::size_t> held;
+  for (int k = 0; k < 1000; ++k) {
+    DmLoadList().swap(lists[k]);
+    if (k % 100 == 99) held.push_back(memory.BlocksHeld());
+  }
+  // A block goes with the last list in it (block b with list 91b + 90); the block lists are still
+  // taken from stays.
+  EXPECT_EQ(held, (std::vector<std::size_t>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
 }  // namespace

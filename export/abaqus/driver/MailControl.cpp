@@ -84,6 +84,7 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel, BarLoads b
   model.m_mapElemMember.clear();
   m_reader.m_bFibreSections = DataModel::bBoxRebarOrFiber != 0;
   m_reader.m_slabsOnTheirShells = SlabsKeepingTheirAreaLoads(store);
+  m_reader.m_bReleaseLumpedLoads = barLoads == BarLoads::kReleased;
 
   ReportReading(channel, 5, 5, kStrAbaqusStepMaterials);
   if (model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0)

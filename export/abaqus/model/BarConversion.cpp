@@ -104,17 +104,17 @@ double HingeOffset(double towards) {
 
 void FeaInfoReader::ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
   m_mapStandardSection.clear();
-  m_mapSectionName.clear();
-  m_barLoadMemory = ArenaAllocator<DmLoadEntry>::WithNewArena();
+  m_mapSectionShare.clear();
   ConvertBars(model, store, jobFolder);
   m_mapStandardSection.clear();
-  m_mapSectionName.clear();
-  // The arena stays while the elements hold entries from it.
-  m_barLoadMemory = ArenaAllocator<DmLoadEntry>();
+  // An arena stays while elements hold entries from it.
+  m_mapSectionShare.clear();
 }
 
-const SharedName& FeaInfoReader::SharedSectionName(const CString& key) {
-  return m_mapSectionName.try_emplace(key, key).first->second;
+const FeaInfoReader::SectionShare& FeaInfoReader::SharedSection(const CString& key) {
+  auto [at, added] = m_mapSectionShare.try_emplace(key);
+  if (added) at->second.name = key;
+  return at->second;
 }
 
 void FeaInfoReader::ConvertBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
@@ -366,8 +366,6 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   element.segmentKey = segment.key;
   element.offsetI = segment.offsetI;
   element.offsetJ = segment.offsetJ;
-  element.loads = DmLoadList(m_barLoadMemory);
-  ConvertElementLoads(*segment.loads, element.loads, segment.length, family.elementKind);
   if (family.handOver) {
     model::Axis3f first{}, second{}, third{};
     member.GetLocalAxes(first, second, third);
@@ -406,6 +404,7 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   const EquivalentSteelRequest rebar{family.rebarLimit, area, sides, model.m_bRebarAsSteelWall != 0};
   const bool fibre = family.handOver && m_bFibreSections;
   if (!IsStandardKind(sectionKind)) {
+    ConvertElementLoads(*segment.loads, element.loads, segment.length, family.elementKind);
     BuildSection(model, rebar, grade, member, std::move(element), isShort, fibre);
     return;
   }
@@ -415,7 +414,10 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
     section.concreteMaterial =
         model.m_nBeamLoadMode != 0 ? L"U" + section.concreteMaterial : section.concreteMaterial + L"-1DElem";
   model.m_mapSection.try_emplace(section.name, section);
-  element.section = SharedSectionName(section.name);
+  const SectionShare& shared = SharedSection(section.name);
+  element.section = shared.name;
+  element.loads = DmLoadList(shared.loadMemory);
+  ConvertElementLoads(*segment.loads, element.loads, segment.length, family.elementKind);
   const bool concreteName = section.concreteMaterial.Find(L'C') >= 0;
   const bool equivalent = area > kLeastRebarArea && concreteName;
   if ((family.ownReference && !equivalent) || (family.handOver && (m_bFibreSections || !concreteName)))

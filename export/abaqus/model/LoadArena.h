@@ -1,13 +1,15 @@
 #pragma once
 // Memory for the load entries of the bar elements one conversion makes: handed out front to back
-// from large blocks, and given back all at once when the last list using it goes. A deck's export
-// lets go of the bars' entries once the bar step has turned them into nodal or line loads; taken
-// from blocks of their own, what they held is then free in pieces large enough for the tables
-// built afterwards, rather than in holes the size of one bar's list between the bars that stay.
+// from blocks, each block given back once every list taken from it has gone. A deck's export lets
+// go of a bar's entries as soon as the bar step has turned them into nodal loads; the bars of one
+// section take their entries from an arena of their own, in the order that step visits them, so
+// that their blocks come free one after the other and the nodal-load tables the step builds take
+// them over, rather than leaving holes the size of one bar's list between the bars that stay.
 //
 // ArenaAllocator is the lists' allocator. One made without an arena (a default list, and a copied
 // one: a copy owns its own entries) takes its memory from the heap, as std::allocator does.
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -23,11 +25,19 @@ class LoadArena {
 
   // Room for bytes at the alignment (at most the heap's), from the last block or a new one.
   void* Take(std::size_t bytes, std::size_t alignment);
+  // Gives back room taken; a block whose every room is back goes, unless it is the last one.
+  void Give(void* room) noexcept;
+  std::size_t BlockCount() const { return blocks_.size(); }
 
  private:
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
-  std::size_t blockBytes_ = 0;  // bytes the last block holds
-  std::size_t used_ = 0;        // bytes handed out of the last block
+  struct Block {
+    std::unique_ptr<std::byte[]> room;
+    std::size_t bytes = 0;
+    std::size_t taken = 0;  // rooms handed out and not given back
+  };
+  std::map<const std::byte*, Block> blocks_;  // by first byte
+  Block* last_ = nullptr;                      // the block rooms are handed out of
+  std::size_t used_ = 0;                       // bytes handed out of the last block
 };
 
 template <class T>
@@ -52,15 +62,19 @@ class ArenaAllocator {
 
   // A copied list takes its memory from the heap.
   ArenaAllocator select_on_container_copy_construction() const { return ArenaAllocator(); }
+  // The blocks its arena holds; none without an arena.
+  std::size_t BlocksHeld() const { return arena_ != nullptr ? arena_->BlockCount() : 0; }
 
   T* allocate(std::size_t count) {
     if (arena_ == nullptr) return std::allocator<T>().allocate(count);
     if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
     return static_cast<T*>(arena_->Take(count * sizeof(T), alignof(T)));
   }
-  // The arena gives its memory back as a whole only.
   void deallocate(T* room, std::size_t count) noexcept {
-    if (arena_ == nullptr) std::allocator<T>().deallocate(room, count);
+    if (arena_ == nullptr)
+      std::allocator<T>().deallocate(room, count);
+    else
+      arena_->Give(room);
   }
 
   template <class U>
