@@ -81,6 +81,9 @@ TEST_F(AbaqusBars, HingesAtBothEndsGiveTwoConnectorsNumberedBeforeTheElement) {
   EXPECT_EQ(model.m_mapOrientation.size(), 1u);
   EXPECT_TRUE(i.name.Find(L"-1.000000,0.000000,0.000000,") == 0) << i.name.str();
   EXPECT_EQ(model.m_mapElemMember.at(3), StoreId(1, 101));
+  // Only the hand-over's elements have local axes and a hand-over text.
+  EXPECT_EQ(*element.localAxes, (std::array<float, 9>{}));
+  EXPECT_TRUE(element.HandOverText().IsEmpty());
 
   // With hinges ignored: no connector, the element on its nodes.
   DataModel plain;
@@ -228,7 +231,7 @@ TEST_F(AbaqusHandOverBars, ShortByTheLargerSideHingeNodesOffsetAndCoupledIndexed
                                        ? model.m_mapBarElem.begin()->second
                                        : model.m_mapBarElem.rbegin()->second;
   EXPECT_EQ(columnElement.hostEntity, 321);
-  EXPECT_EQ(columnElement.localAxes[2], -1.0f);  // a column's first axis points down
+  EXPECT_EQ((*columnElement.localAxes)[2], -1.0f);  // a column's first axis points down
 }
 
 TEST_F(AbaqusHandOverBars, WithoutTwoNodeHingesTheElementTakesTheEndNodeAndKeepsItsOrientation) {
@@ -239,7 +242,7 @@ TEST_F(AbaqusHandOverBars, WithoutTwoNodeHingesTheElementTakesTheEndNodeAndKeeps
   EXPECT_TRUE(model.m_mapRigidLink.empty());
   EXPECT_EQ(model.m_mapBarElem.begin()->second.nodeJ, StoreId(1, 2));
   EXPECT_EQ(model.m_mapOrientation.size(), 1u);
-  EXPECT_EQ(model.m_mapBarElem.begin()->second.handOverText, CString(L"1+1"));
+  EXPECT_EQ(model.m_mapBarElem.begin()->second.HandOverText(), CString(L"1+1"));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class SlabOnBeams : public ::testing::Test {
     model.m_mapSection[L"R"] = rebar;
   }
 
-  DmBarElem& Beam(int number, double lengthMm, std::vector<DmLoadEntry> loads, const wchar_t* section = L"B") {
+  DmBarElem& Beam(int number, double lengthMm, DmLoadList loads, const wchar_t* section = L"B") {
     model.m_mapNode[number + 1] = abaqustest::ExportNode(number + 1, 1, 1, 0, 0, lengthMm, 3000);
     DmBarElem& beam = model.m_mapBarElem[number];
     beam.number = number;

@@ -113,6 +113,7 @@ TEST(AbaqusDataModel, CopyOfAFilledModelSharesNothing) {
   copy.m_mapNode.clear();
   DmBarElem& bar = copy.m_mapBarElem.at(7);
   bar.loads[0].points[3.0f] = -99;
+  bar.section = L"B400X800";  // the section key text is shared between the two until one takes another
   bar.rebar.Edit().layers[0][0].area = 0;
   bar.rebar.Edit().sideAreas[0] = 0;
   copy.m_mapBarIndex[1][1][0][1000011].clear();
@@ -124,6 +125,7 @@ TEST(AbaqusDataModel, CopyOfAFilledModelSharesNothing) {
   EXPECT_EQ(source.m_mapNode.size(), 3u);
   const DmBarElem& kept = source.m_mapBarElem.at(7);
   EXPECT_EQ(kept.loads[0].points.size(), 2u);
+  EXPECT_EQ(kept.section, L"B300X600");
   EXPECT_FLOAT_EQ(kept.rebar->layers[0][0].area, 201.1f);
   EXPECT_FLOAT_EQ(kept.rebar->sideAreas[0], 400);
   EXPECT_EQ(source.m_mapBarIndex.at(1).at(1).at(0).at(1000011), (std::vector<int>{7}));

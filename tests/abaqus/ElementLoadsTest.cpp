@@ -63,7 +63,7 @@ TEST(AbaqusElementLoads, OneEntryPerLoadOfTheList) {
   builder.LineLoad(loads, 1, 3, 2, {{0, -10}, {-1, -10}});
   builder.LineLoad(loads, 2, 1, 2, {{0, 0}}, 3);
   builder.Store().loads.LineLoadAt(loads[1].load->id).reservedInt = 17;
-  std::vector<DmLoadEntry> entries(1);  // an entry already there stays first
+  DmLoadList entries(1);  // an entry already there stays first
   ConvertElementLoads(loads, entries, kSpan, 0);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[1].loadCase, 1);
@@ -147,7 +147,7 @@ TEST(AbaqusElementLoads, EndForcesOfOneCase) {
   };
   for (const Case& c : cases) {
     DmBarElem element;
-    element.loads.push_back({c.coordFlag, 1, c.type, c.direction, 0, 0, 0, c.points});
+    element.loads.push_back({c.coordFlag, 1, c.type, c.direction, 0, 0, c.points});
     BarEndForces forces{};
     AccumulateEndForces(1, kSpan, forces, forceFactors, momentFactors, element, false);
     BarEndForces expected{};
@@ -162,8 +162,8 @@ TEST(AbaqusElementLoads, EndForcesOfOneCase) {
 TEST(AbaqusElementLoads, EndForcesAddUpAndTurnRound) {
   const DirectionFactors factors{0, 1, 1, 1, 1, 1};
   DmBarElem element;
-  element.loads.push_back({0, 1, 1, 1, 0, 0, 0, {{0.25f, 8}}});
-  element.loads.push_back({0, 2, 1, 1, 0, 0, 0, {{0.5f, 100}}});  // live: another case
+  element.loads.push_back({0, 1, 1, 1, 0, 0, {{0.25f, 8}}});
+  element.loads.push_back({0, 2, 1, 1, 0, 0, {{0.5f, 100}}});  // live: another case
   BarEndForces forces{};
   forces[0] = 1;
   forces[11] = 5;

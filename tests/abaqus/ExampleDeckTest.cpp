@@ -209,6 +209,8 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     EXPECT_LT(gravity.dead, 0);
     EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadDead), gravity.dead, 1e-5 * std::fabs(gravity.dead));
     EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadLive), gravity.live, 1e-5 * std::fabs(gravity.live));
+    // Once at the nodes, the bars' load entries are let go: the deck's writers never read them.
+    for (const auto& [id, bar] : model.m_mapBarElem) EXPECT_TRUE(bar.loads.empty()) << "bar " << id;
     // With the slabs as shells, their weight comes off the dead loads of group 0 as far as those
     // hold load; the rest stays with the floors, and no node is left pushed upward.
     {

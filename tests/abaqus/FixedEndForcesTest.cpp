@@ -188,7 +188,7 @@ TEST_F(LevelBeam, LoadsLumpedToTheEndNodesByCaseAndGroup) {
   // element's dead forces to group 2 and none to group 0; a live entry goes to group 0.
   struct Case {
     const char* name;
-    std::vector<DmLoadEntry> loads;
+    DmLoadList loads;
     int barSelfWeight;
     float dead, deadGroup0, deadGroup2, live, liveGroup0;
   };

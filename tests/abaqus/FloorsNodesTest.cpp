@@ -81,8 +81,8 @@ TEST_F(AbaqusNodes, SpringsOnTheirOwnOnAGroundConnectorOrAConnectorToTheLinkedNo
   reader.ReadNodes(model, builder.Store());
 
   EXPECT_EQ(model.m_vecSpringNode, std::vector<int>{StoreId(0, 1)});
-  EXPECT_EQ(model.m_mapNode.at(StoreId(0, 1)).springs, (std::vector<double>{100, 200, 0, 0, 0, 5}));
-  EXPECT_TRUE(model.m_mapNode.at(StoreId(0, 2)).springs.empty());
+  EXPECT_EQ(*model.m_mapNode.at(StoreId(0, 1)).springs, (std::vector<double>{100, 200, 0, 0, 0, 5}));
+  EXPECT_TRUE(model.m_mapNode.at(StoreId(0, 2)).springs->empty());
   EXPECT_FALSE(model.m_mapNode.contains(StoreId(1, 3)));
 
   // Connectors are numbered in the order of the spring table: the floor-0 node first.

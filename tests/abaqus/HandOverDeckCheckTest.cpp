@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -71,6 +72,9 @@ TEST(AbaqusHandOverDecks, TheCheckerPassesOnEveryDeckTheHandOverWritesForTheShea
     control.CreateAbaFile(run->Store(), nullptr);
     ASSERT_FALSE(model.m_mapWallShellElem.empty());
     ASSERT_FALSE(model.m_mapSlab.empty());
+    // The model goes on to the elasto-plastic library whole: its beams keep their load entries.
+    EXPECT_TRUE(std::any_of(model.m_mapBarElem.begin(), model.m_mapBarElem.end(),
+                            [](const auto& bar) { return !bar.second.loads.empty(); }));
 
     // The hand-over writes its decks into the project folder itself.
     const fs::path master = project.path() / "frame-shear-wall.inp";

@@ -69,7 +69,7 @@ void AbaqusInpWriter::WriteSprings(TextStream& out, DataModel& model) {
     for (const int node : model.m_vecSpringNode) {
       const auto entry = model.m_mapNode.find(node);
       if (entry == model.m_mapNode.end()) continue;
-      const auto& springs = entry->second.springs;
+      const std::vector<double>& springs = *entry->second.springs;
       const std::size_t count = std::min<std::size_t>(springs.size(), kDofs);
       bool any = false;
       for (std::size_t j = 0; j < count; ++j) any = any || std::abs(springs[j]) >= kLeastSpring;

@@ -8,6 +8,7 @@
 #include "export/abaqus/driver/RunLog.h"
 #include "export/abaqus/model/SlabAreaLoads.h"
 #include "export/abaqus/model/TableOrder.h"
+#include "export/abaqus/model/WorkingTables.h"
 #include "export/abaqus/model/LogText.h"
 #include "host/ProcessUI.h"
 #include "mfc/MessageBox.h"
@@ -51,7 +52,8 @@ bool MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
   }
   if (m_nRunMode == 0) m_pProgressDlg = progress;
 
-  ReadInfoFromFea(store, 1);
+  // The hand-over passes the whole model on to the elasto-plastic library: its bars keep their loads.
+  ReadInfoFromFea(store, 1, m_pModel->m_nAnalysisKind == kHandOverKind ? BarLoads::kKept : BarLoads::kReleased);
   const bool written = WriteInfoToAbaqus(0);
   if (written && m_pModel->m_nAnalysisKind == kHandOverKind) WriteInfoToKVQEP();
   if (written) ReportAbaqusLoadsLeftOut(m_reader, jobFolder);
@@ -69,7 +71,7 @@ bool MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
   return true;
 }
 
-void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
+void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel, BarLoads barLoads) {
   DataModel& model = *m_pModel;
   if (channel == 0) {
     m_dStartTick = GetTickCount();
@@ -82,6 +84,7 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
   model.m_mapElemMember.clear();
   m_reader.m_bFibreSections = DataModel::bBoxRebarOrFiber != 0;
   m_reader.m_slabsOnTheirShells = SlabsKeepingTheirAreaLoads(store);
+  m_reader.m_bReleaseLumpedLoads = barLoads == BarLoads::kReleased;
 
   ReportReading(channel, 5, 5, kStrAbaqusStepMaterials);
   if (model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0)
@@ -104,6 +107,12 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
   ReportReading(channel, 25, 25, kStrAbaqusStepBars);
   CString job;
   m_reader.ReadBars(model, store, GetFilePath(job, kOutJobFolder));
+  if (barLoads == BarLoads::kReleased) ReleaseBarLoads(model);
+  // The nodes are walked from here on, by the steps below and by the writers. Rebuilding the table
+  // holds every node twice for a moment: done once the bars have let go of their load entries, it
+  // takes the memory they held. The bars need no such rebuilding: they take rising numbers, so they
+  // went into their table in key order already, and a rebuilt copy would hold every bar twice.
+  InKeyOrder(model.m_mapNode);
   CheckSectionMaterials();
   ReportReading(channel, 50, 30, kStrAbaqusStepSlabs);
   m_reader.ReadSlabs(model, store);

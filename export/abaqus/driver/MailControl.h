@@ -79,8 +79,11 @@ class MailControl {
   // a line that says the export stopped.
   bool CreateAbaFile(const CPDataSS& store, InterFacePb* progress);
   // Fills the export model; channel 0 reports on the host's progress window, any other channel on
-  // the driver's own (interactive runs only).
-  void ReadInfoFromFea(const CPDataSS& store, int channel);
+  // the driver's own (interactive runs only). With BarLoads::kReleased the bars' load entries are
+  // let go once the bar step has turned them into nodal or line loads: the deck's writers never read
+  // them, so a model that only goes into a deck need not hold them through the later steps.
+  enum class BarLoads { kKept, kReleased };
+  void ReadInfoFromFea(const CPDataSS& store, int channel, BarLoads barLoads = BarLoads::kKept);
   // Writes the part files and the job script; quiet suppresses the progress window. False when the
   // master deck, the material file or the job script could not be written (each reported to the
   // host as a file not written).

@@ -6,7 +6,6 @@
 
 #include "export/abaqus/model/ElementLoads.h"
 #include "export/abaqus/model/OrientationText.h"
-#include "export/abaqus/model/TableOrder.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -105,8 +104,17 @@ double HingeOffset(double towards) {
 
 void FeaInfoReader::ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
   m_mapStandardSection.clear();
+  m_mapSectionShare.clear();
   ConvertBars(model, store, jobFolder);
   m_mapStandardSection.clear();
+  // An arena stays while elements hold entries from it.
+  m_mapSectionShare.clear();
+}
+
+const FeaInfoReader::SectionShare& FeaInfoReader::SharedSection(const CString& key) {
+  auto [at, added] = m_mapSectionShare.try_emplace(key);
+  if (added) at->second.name = key;
+  return at->second;
 }
 
 void FeaInfoReader::ConvertBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
@@ -134,10 +142,6 @@ void FeaInfoReader::ConvertBars(DataModel& model, const CPDataSS& store, const C
   log.reset();
   ReadLinkedNodes(model, store);
   ReadNodeConstraintLinks(model, store);
-  // The nodes are walked from here on, by the steps below and by the writers. The bars need no
-  // such rebuilding: they take rising numbers, so they went into their table in key order already,
-  // and a rebuilt copy would hold every bar twice for a moment.
-  InKeyOrder(model.m_mapNode);
   if (model.m_nBeamLoadMode == 1) {
     ComputeSlabLoadShares(model, store);
     SumElementLineLoads(model);
@@ -362,19 +366,19 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   element.segmentKey = segment.key;
   element.offsetI = segment.offsetI;
   element.offsetJ = segment.offsetJ;
-  ConvertElementLoads(*segment.loads, element.loads, segment.length, family.elementKind);
   if (family.handOver) {
     model::Axis3f first{}, second{}, third{};
     member.GetLocalAxes(first, second, third);
+    std::array<float, 9>& axes = element.localAxes.Edit();
     for (std::size_t k = 0; k < 3; ++k) {
-      element.localAxes[k] = first[k];
-      element.localAxes[3 + k] = second[k];
-      element.localAxes[6 + k] = third[k];
+      axes[k] = first[k];
+      axes[3 + k] = second[k];
+      axes[6 + k] = third[k];
     }
     element.hostEntity = member.hostEntityId;
     if (family.elementKind == 0) {
-      element.handOverText.Format(L"%d+%d", member.section != nullptr ? member.section->id : 0,
-                                  member.material != nullptr ? member.material->id : 0);
+      element.handOverCodes = std::pair{member.section != nullptr ? member.section->id : 0,
+                                        member.material != nullptr ? member.material->id : 0};
       element.hasShell = segment.shellBeam ? 1 : 0;
     }
   }
@@ -400,6 +404,7 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   const EquivalentSteelRequest rebar{family.rebarLimit, area, sides, model.m_bRebarAsSteelWall != 0};
   const bool fibre = family.handOver && m_bFibreSections;
   if (!IsStandardKind(sectionKind)) {
+    ConvertElementLoads(*segment.loads, element.loads, segment.length, family.elementKind);
     BuildSection(model, rebar, grade, member, std::move(element), isShort, fibre);
     return;
   }
@@ -409,7 +414,10 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
     section.concreteMaterial =
         model.m_nBeamLoadMode != 0 ? L"U" + section.concreteMaterial : section.concreteMaterial + L"-1DElem";
   model.m_mapSection.try_emplace(section.name, section);
-  element.section = section.name;
+  const SectionShare& shared = SharedSection(section.name);
+  element.section = shared.name;
+  element.loads = DmLoadList(shared.loadMemory);
+  ConvertElementLoads(*segment.loads, element.loads, segment.length, family.elementKind);
   const bool concreteName = section.concreteMaterial.Find(L'C') >= 0;
   const bool equivalent = area > kLeastRebarArea && concreteName;
   if ((family.ownReference && !equivalent) || (family.handOver && (m_bFibreSections || !concreteName)))

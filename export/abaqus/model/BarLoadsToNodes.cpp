@@ -37,7 +37,10 @@ EndLoads NodalLoadsOf(const DataModel& model, const DmBarElem& element, int load
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
   const auto handedOn = [this](const DmLoadEntry& entry) { return HandedOnFromSlabOnItsShells(entry.sourceSlab); };
   for (const auto& [section, elements] : model.m_mapSectionBars) {
-    model.ForEachBar(elements, [&](const DmBarElem& given) {
+    for (const int number : elements) {
+      const auto bar = model.m_mapBarElem.find(number);
+      if (bar == model.m_mapBarElem.end()) continue;
+      const DmBarElem& given = bar->second;
       // The loads handed on from slabs that carry them on their own shells stay out.
       std::optional<DmBarElem> carried;
       if (std::any_of(given.loads.begin(), given.loads.end(), handedOn)) {
@@ -72,7 +75,10 @@ void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
         AddNodeLoadGroup(model, k, element.nodeI, ordinary.i, group);
         AddNodeLoadGroup(model, k, element.nodeJ, ordinary.j, group);
       }
-    });
+      // The bars of a section took their entries from its arena in the order they are visited
+      // here: letting them go one by one frees its blocks for the nodal-load tables.
+      if (m_bReleaseLumpedLoads) DmLoadList().swap(bar->second.loads);
+    }
   }
 }
 

@@ -51,7 +51,7 @@ void FeaInfoReader::AddBarElement(DataModel& model, DmBarElem element) const {
 }
 
 void FeaInfoReader::GroupBarBySection(DataModel& model, const DmBarElem& element) const {
-  model.m_mapSectionBars[element.section].push_back(element.number);
+  model.m_mapSectionBars[element.section.Text()].push_back(element.number);
 }
 
 bool FeaInfoReader::HasBadNodeList(const std::vector<int>& ids) {

@@ -91,7 +91,8 @@ void FeaInfoReader::ReadSupportSprings(DataModel& model, const CPDataSS& store) 
     if (k[0] + k[1] + k[5] < kLeastSpringSum) continue;
     EnsureExportNode(model, store, id);
     DmNode& record = model.m_mapNode.at(id);
-    record.springs.insert(record.springs.end(), k.begin(), k.end());
+    std::vector<double>& springs = record.springs.Edit();
+    springs.insert(springs.end(), k.begin(), k.end());
     model.m_vecSpringNode.push_back(id);
     if (model.m_nAnalysisKind != kGroundedSpringKind) continue;
     const int ground = NewExportNode(model, record.x, record.y, record.z - kGroundNodeDepth, node->floor, node->tower);

@@ -70,7 +70,7 @@ void ElementLoadPoints(const CPLoadLn& load, LoadPoints& points, float lengthMm,
   }
 }
 
-void ConvertElementLoads(const model::LineLoadList& loads, std::vector<DmLoadEntry>& entries, float lengthMm,
+void ConvertElementLoads(const model::LineLoadList& loads, DmLoadList& entries, float lengthMm,
                          int orientation) {
   entries.reserve(entries.size() + loads.size());
   for (const auto& [loadCase, load] : loads) {

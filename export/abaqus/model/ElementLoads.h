@@ -22,7 +22,7 @@ inline constexpr int kElementAgainstMember = 1;
 // a repeated position keeps its first value; a load whose points are all zero gives none.
 void ElementLoadPoints(const CPLoadLn& load, LoadPoints& points, float lengthMm, int orientation);
 // One load entry per (case, load) of the list, appended to the element's list.
-void ConvertElementLoads(const model::LineLoadList& loads, std::vector<DmLoadEntry>& entries, float lengthMm,
+void ConvertElementLoads(const model::LineLoadList& loads, DmLoadList& entries, float lengthMm,
                          int orientation);
 // The dead (case 1) and live (case 2) totals over lengthM (m) of the vertical force loads: loads in
 // global axes along direction 2, in member axes along direction 3, and in other axes whatever their

@@ -2,13 +2,17 @@
 // The element records of the ABAQUS export model: bar elements with their loads and reinforcement,
 // wall shells, slab elements and beams turned into shells. Plain values: a copy owns its own load
 // entries, lists and layers.
+#include "export/abaqus/model/LoadArena.h"
 #include "export/abaqus/model/LoadPoints.h"
+#include "export/abaqus/model/SharedName.h"
 #include "export/common/RecordPart.h"
 #include "mfc/CString.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kvq::abaqus {
@@ -23,12 +27,13 @@ struct DmLoadEntry {
   int direction = 0;
   int origin = 0;  // 3 self-weight
   int passThrough = 0;
-  std::int64_t reserved = 0;
   LoadPoints points;  // position -> value
   int sourceSlab = 0;    // the slab whose load this is (a load handed down from a slab), 0 none
   double slabShare = 0;  // this element's share of that slab's load, set with the line loads
   bool operator==(const DmLoadEntry&) const = default;
 };
+// The load entries of a bar element: from the arena of the conversion that made them, or the heap.
+using DmLoadList = std::vector<DmLoadEntry, ArenaAllocator<DmLoadEntry>>;
 
 // A bar of a reinforcement layer: its two section coordinates, its area and its grade.
 struct DmRebarItem {
@@ -73,7 +78,7 @@ struct DmBarDesign {
 struct DmBarElem {
   int number = 0;
   int elementKind = 0;  // 0 beam, 1 column, 2 brace
-  CString section;      // key of its DmSection
+  SharedName section;   // key of its DmSection, shared with the other elements of that section
   int nodeI = 0;
   int nodeJ = 0;
   int middleNode = 0;       // B32 elements
@@ -86,8 +91,8 @@ struct DmBarElem {
   int rigidMark = 0;
   std::uint8_t skip = 0;          // a set whose first element carries it is not written
   std::uint8_t smallSection = 0;
-  std::vector<DmLoadEntry> loads;
-  std::array<float, 9> localAxes{};  // three vectors
+  DmLoadList loads;
+  RecordPart<std::array<float, 9>> localAxes;  // three vectors, held for the hand-over's elements
   int steelPart = 0;     // the steel tube of a filled tube, an equivalent-steel element
   int rebarOwner = 0;    // the element whose reinforcement describes this one
   int floor = 0;
@@ -100,13 +105,22 @@ struct DmBarElem {
   int segmentKey = 0;
   int extra2 = 0;
   int stage = 0;
-  CString handOverText;  // "%d+%d" of section number and material grade code
+  // A hand-over beam's section number and material grade code; none for other elements.
+  std::optional<std::pair<int, int>> handOverCodes;
   int stageGiven = 0;
   RecordPart<DmBarRebar> rebar;    // written when the design library is read for the bar
   RecordPart<DmBarDesign> design;
   std::uint8_t equivalentSteel = 0;
   std::uint8_t hasShell = 0;  // hand-over beams with a shell representation
   bool operator==(const DmBarElem&) const = default;
+
+  // The hand-over's text of a beam, "%d+%d" of its section number and material grade code; empty
+  // for other elements. Made when asked for, not held.
+  CString HandOverText() const {
+    CString text;
+    if (handOverCodes) text.Format(L"%d+%d", handOverCodes->first, handOverCodes->second);
+    return text;
+  }
 };
 
 struct DmShellElem {

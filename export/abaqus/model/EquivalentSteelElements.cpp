@@ -78,7 +78,7 @@ bool FeaInfoReader::BuildEquivalentSteelSection(DataModel& model, const Equivale
   element.steelPart = 1;
   element.rebarOwner = element.number;
   element.loads.clear();
-  element.section = section.name;
+  element.section = SharedSection(section.name).name;
   element.equivalentSteel = 1;
   if (!StoreRunningBarElement(model, std::move(element), false, shortElement)) return false;
   AddRebarMaterial(model, gradeCode);

@@ -249,6 +249,9 @@ class FeaInfoReader {
   std::array<double, 2> m_slabLoadsLeftOut{};
   // The hand-over's sections are fibre sections (its equivalent steel is its own business).
   bool m_bFibreSections = true;
+  // A bar's load entries are let go once the bars step has turned them into nodal loads (a model
+  // that only goes into a deck: its writers never read them).
+  bool m_bReleaseLumpedLoads = false;
 
  private:
   // The steps of ReadNodes after the bar nodes.
@@ -308,6 +311,15 @@ class FeaInfoReader {
   std::map<int, int> m_mapSetCounter;
   // The standard sections the bars step has made, by their inputs; emptied at its start and end.
   std::map<SectionInputs, DmSection> m_mapStandardSection;
+  // What the elements of one section share through the bars step: its key's text, held once, and
+  // the arena of their load entries (the step turns them into nodal loads section by section). By
+  // section key; emptied with the standard sections.
+  struct SectionShare {
+    SharedName name;
+    ArenaAllocator<DmLoadEntry> loadMemory = ArenaAllocator<DmLoadEntry>::WithNewArena();
+  };
+  std::map<CString, SectionShare> m_mapSectionShare;
+  const SectionShare& SharedSection(const CString& key);
 };
 
 }  // namespace kvq::abaqus

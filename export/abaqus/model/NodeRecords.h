@@ -1,6 +1,7 @@
 #pragma once
 // The node records of the ABAQUS export model: nodes, their loads, connectors, node links and
 // couplings.
+#include "export/common/RecordPart.h"
 #include "mfc/CString.h"
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace kvq::abaqus {
+
+using kvq::exporter::RecordPart;
 
 struct DmNode {
   int id = 0;
@@ -21,7 +24,8 @@ struct DmNode {
   float analysisValue = 0;  // copied from the analysis node
   int massControl = 0;      // copied from the analysis node; negative: no mass
   int partner = 0;
-  std::vector<double> springs;  // Ux, Uy, Uz, Rx, Ry, Rz; empty without springs
+  // Ux, Uy, Uz, Rx, Ry, Rz; empty without springs (held for the nodes with support springs only).
+  RecordPart<std::vector<double>> springs;
   std::uint8_t linkFlag = 0;     // link kind 3
   std::uint8_t slabInterior = 0;  // 0 puts the node into the set of nodes outside slab interiors
   bool operator==(const DmNode&) const = default;

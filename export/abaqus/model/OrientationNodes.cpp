@@ -112,7 +112,7 @@ void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
         name.Format(L"%s-0", bar.section.GetString());
       DataModel::TextMap<DataModel::IntList>* sets = SetTableOf(model, bar.elementKind);
       set = sets != nullptr ? &(*sets)[name] : nullptr;
-      if (set != nullptr) model.m_mapSectionSetGroup[bar.section][name] = 1;
+      if (set != nullptr) model.m_mapSectionSetGroup[bar.section.Text()][name] = 1;
     }
     if (set != nullptr) set->push_back(id);
     previous = &bar;

@@ -158,7 +158,7 @@ void FeaInfoReader::BuildSection(DataModel& model, const EquivalentSteelRequest&
     ElementSetName(section, kind, 0);
     model.m_mapSection.try_emplace(section.name, section);
 
-    element.section = section.name;
+    element.section = SharedSection(section.name).name;
     element.angle += part.elementTurn;
     if (index > 0) element.loads.clear();
     const int number = model.m_nNextElemId;
