@@ -36,8 +36,10 @@ GENDATA = "gendata"
 MANY_TIMES_INPUT = 10.0
 EXPORT_COMMANDS = ["etabs", "midas", "staad", "sap2000", "perform3d", "opensees", "abaqus"]
 # The answers a command takes from a script: ABAQUS's window with linear elastic chosen (every other
-# option as the window shows it).
-COMMAND_SCRIPTS = {"abaqus": "dialog 1027 check:1033=1 ok\n"}
+# option as the window shows it), then closed, as the engineer closes it once the deck is written.
+# (The window stays open after a conversion; left unanswered, the host would press OK again and
+# convert a second time.)
+COMMAND_SCRIPTS = {"abaqus": "dialog 1027 check:1033=1 ok\ndialog 1027 cancel\n"}
 
 
 def add_design_results(project):
