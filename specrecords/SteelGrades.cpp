@@ -4,7 +4,9 @@
 #include "specrecords/LabelTexts.h"
 #include "specrecords/StoredEntries.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -50,9 +52,15 @@ constexpr SteelGrade kSteelGrades[] = {
 };
 constexpr int kDefaultSteelGrade = 80201;
 
+// The codes go up along the table, so that a code outside its first and last (0 for none, as most
+// members hold) is known to be none without a scan.
+static_assert(std::ranges::is_sorted(kSteelGrades, {}, &SteelGrade::code));
+
 const SteelGrade* GradeOfCode(int code) {
+  const long long magnitude = Magnitude(code);
+  if (magnitude < std::begin(kSteelGrades)->code || magnitude > std::prev(std::end(kSteelGrades))->code) return nullptr;
   for (const SteelGrade& grade : kSteelGrades)
-    if (grade.code == Magnitude(code)) return &grade;
+    if (grade.code == magnitude) return &grade;
   return nullptr;
 }
 

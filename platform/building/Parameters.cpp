@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -28,11 +29,17 @@ using nlohmann::json;
 constexpr const char* kParameterFormat = "kvq-host-parameters";
 
 // The records handed out, by parameter number: a record stays where it is for the life of the
-// table (callers keep its address), and a read is one hash look-up, as many steps take them per member.
+// table (callers keep its address).
 std::unordered_map<int, PvelRecord>& Records() {
   static std::unordered_map<int, PvelRecord> records;
   return records;
 }
+
+// The records of the low numbers handed out so far, by number (null for one not yet asked for):
+// many steps read a few parameters per member, and indexing costs less than hashing.
+// Set before any code runs (no guard to test on each read).
+constexpr int kIndexedNumbers = 4096;
+constinit std::array<PvelRecord*, kIndexedNumbers> indexedRecords{};
 
 void FillRecord(PvelRecord& record, int n, const ParameterValue* value) {
   record = PvelRecord();
@@ -116,16 +123,23 @@ void ReadSavedParameters(BuildingModel& model, const std::filesystem::path& file
   model.parameters = std::move(read.parameters);
 }
 
-void ResetParameterRecords() { Records().clear(); }
+void ResetParameterRecords() {
+  Records().clear();
+  indexedRecords.fill(nullptr);
+}
 
 }  // namespace kvqhost
 
 using namespace kvqhost;
 
 const PvelRecord* kvqGetPvel(int n) {
+  PvelRecord* none = nullptr;
+  PvelRecord*& handedOut = n >= 0 && n < kIndexedNumbers ? indexedRecords[static_cast<std::size_t>(n)] : none;
+  if (handedOut) return handedOut;
   auto [it, added] = Records().try_emplace(n);
   if (added) FillRecord(it->second, n, Find(n));
-  return &it->second;
+  handedOut = &it->second;
+  return handedOut;
 }
 
 const std::vector<std::int32_t>& kvqGetPvelIntTable(int n) {

@@ -93,9 +93,11 @@ PropertyTable::NameId PropertyTable::Intern(std::wstring_view spelt) {
 PropertyTable::NameId PropertyTable::InternSpelling(const wchar_t* name) {
   for (std::size_t k = 0; k < recentNames_.size(); ++k) {
     const NameId recent = recentNames_[k];
-    if (recent < names_.size() && SameSpelling(names_[recent], name)) {
-      std::rotate(recentNames_.begin(), recentNames_.begin() + static_cast<std::ptrdiff_t>(k),
-                  recentNames_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    // Most spellings differ in their first letter: that is compared before the whole.
+    if (recent < names_.size() && names_[recent].c_str()[0] == name[0] && SameSpelling(names_[recent], name)) {
+      // To the front, the others one place down, element by element: a write takes a few of these.
+      for (std::size_t m = k; m > 0; --m) recentNames_[m] = recentNames_[m - 1];
+      recentNames_[0] = recent;
       return recent;
     }
   }
@@ -202,10 +204,20 @@ bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t t
   const NameId id = InternSpelling(name);
   const NameKey key = keys_[id];
   std::span<Entry> entries = lists_.Of(entity);
+  // One walk finds the spelling's own entry and whether another spelling of the name is held.
+  Entry* own = nullptr;
+  bool otherSpellings = false;
+  for (Entry& entry : entries) {
+    const Label& label = labels_[entry.label];
+    if (label.key != key) continue;
+    if (label.name == id)
+      own = &entry;
+    else
+      otherSpellings = true;
+  }
   // Other spellings of the name give way, so that a read finds the value set here.
   bool changed = false;
-  if (std::ranges::any_of(entries,
-                          [&](const Entry& entry) { return NameOf(entry) != id && labels_[entry.label].key == key; })) {
+  if (otherSpellings) {
     std::size_t kept = 0;
     for (Entry& entry : entries) {
       if (NameOf(entry) != id && labels_[entry.label].key == key)
@@ -217,10 +229,13 @@ bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t t
     lists_.Truncate(entity, kept);
     entries = entries.first(kept);
     changed = true;
+    // The entries moved: the own entry is found again among those kept.
+    own = nullptr;
+    for (Entry& entry : entries)
+      if (NameOf(entry) == id) own = &entry;
   }
   // The spelling's own entry, when the entity holds it, else its place in name order.
-  const auto own = std::ranges::find_if(entries, [&](const Entry& entry) { return NameOf(entry) == id; });
-  if (own == entries.end()) {
+  if (own == nullptr) {
     Insert(entity, PlaceOf(entries, names_[id]), id, type, values, count);
     return true;
   }

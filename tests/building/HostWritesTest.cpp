@@ -92,6 +92,21 @@ TEST_F(HostWritesTest, ParametersRoundTripThroughSaveAndReopen) {
   EXPECT_EQ(kvqtest::ReadBytes(folder / "project.building.json"), original);
 }
 
+// Records handed out before a reopen belong to the project closed: the reopened project's reads get
+// records of its own values, whether the number was read before or not.
+TEST_F(HostWritesTest, ParameterReadsAfterReopenGiveTheReopenedProjectsValues) {
+  kvqSetPvel(618, 7);
+  ASSERT_TRUE(kvqPvelSave());
+  const PvelRecord* before = kvqGetPvel(618);
+  kvqSetPvel(618, 3);  // not saved
+  EXPECT_EQ(before->Int(), 3);
+  EXPECT_EQ(kvqGetPvel(618), before);  // the same record while the project stays open
+  Reopen();
+  EXPECT_EQ(kvqGetPvel(618)->Int(), 7);
+  EXPECT_EQ(kvqGetPvel(101)->Int(), 10101);
+  EXPECT_EQ(kvqGetPvel(9999)->kind, 0);
+}
+
 // A value that the model document could not give is refused when the module sets it too: the
 // parameter keeps its value and the command ends on a failure naming the parameter and the value.
 TEST_F(HostWritesTest, AValueNoModelMayGiveIsRefusedWhenTheModuleSetsIt) {

@@ -43,8 +43,9 @@ TEST(GradeCodes, SteelGradeStoredValues) {
     int code;
     double value;
   };
-  for (const Back c : {Back{-80215, -356.0}, Back{80299, 0.0}, Back{80211, 355.0}, Back{80201, 235.0},
-                       Back{-80278, -20992.0}, Back{0, 0.0}}) {
+  for (const Back c :
+       {Back{-80215, -356.0}, Back{80299, 0.0}, Back{80211, 355.0}, Back{80201, 235.0}, Back{-80278, -20992.0},
+        Back{0, 0.0}, Back{80200, 0.0}, Back{-80201, -235.0}, Back{80279, 0.0}}) {
     EXPECT_EQ(SteelGradeValueFromCode(c.code), c.value) << c.code;
   }
 }
