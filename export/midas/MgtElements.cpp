@@ -3,16 +3,20 @@
 // thickness and its nodes by MIDAS number; an element whose record the model lacks is left out
 // and the missing key reported once (FindMidasRecord).
 #include "export/midas/MgtSections.h"
+#include "export/midas/MgtText.h"
 #include "export/midas/MidasWalls.h"
+#include "win/Format.h"
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace kvq::midas {
 
 namespace {
 
 using kvq::exporter::FormatExportLine;
+using namespace std::string_view_literals;
 
 // The host shape types that turn an element further: an angle by -90 degrees, a channel by -180.
 constexpr int kAngleShape = 28;
@@ -66,25 +70,48 @@ double LineAngle(const MidasLine& line, const MidasSection& section) {
   return static_cast<double>(angle) + static_cast<double>(section.extraRotation);
 }
 
-void WriteLineElement(MgtOutput& out, const MidasLine& line) {
+// "      %d, BEAM, %d, %d, %d, %d, " of a beam element's number, material, section and nodes; the
+// angle and the line end follow.
+void StartBeamLine(std::string& text, int number, int material, int section, int nodeI, int nodeJ) {
+  text += "      "sv;
+  AppendMgtInteger(text, number);
+  text += ", BEAM, "sv;
+  for (const int value : {material, section, nodeI}) {
+    AppendMgtInteger(text, value);
+    text += ", "sv;
+  }
+  AppendMgtInteger(text, nodeJ);
+  text += ", "sv;
+}
+
+// A beam element of an angle of 0.
+void WriteLevelBeamLine(MgtLines& lines, int number, int material, int section, int nodeI, int nodeJ) {
+  StartBeamLine(lines.text(), number, material, section, nodeI, nodeJ);
+  lines.text() += "0\n"sv;
+  lines.LineDone();
+}
+
+void WriteLineElement(MgtOutput& out, MgtLines& lines, const MidasLine& line) {
   const MidasSection* section = LineSection(out.job, line);
   if (section == nullptr) return;
   const std::optional<int> material = LineMaterial(out.job, line, *section);
   const std::optional<int> nodeI = MgtNodeNumber(out.job, line.nodeI, false);
   const std::optional<int> nodeJ = MgtNodeNumber(out.job, line.nodeJ, false);
   if (!material || !nodeI || !nodeJ) return;
-  out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, %.0f\n", line.number, *material, section->number, *nodeI, *nodeJ,
-                 LineAngle(line, *section));
+  StartBeamLine(lines.text(), line.number, *material, section->number, *nodeI, *nodeJ);
+  kvq::AppendFixed(lines.text(), LineAngle(line, *section), 0);
+  lines.text() += '\n';
+  lines.LineDone();
 }
 
 // A wall beam holds its section's number; its material and nodes are keys.
-void WriteWallBeam(MgtOutput& out, const MidasLine& beam) {
+void WriteWallBeam(MgtOutput& out, MgtLines& lines, const MidasLine& beam) {
   const std::optional<int> material =
       MaterialNumber(out.job, out.job.model->frameMaterials, beam.materialKey, L"frameMaterials");
   const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, true);
   const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, true);
   if (!material || !nodeI || !nodeJ) return;
-  out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
+  WriteLevelBeamLine(lines, beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
 }
 
 std::optional<int> WallMaterial(MidasExportJob& job, const MidasWall& wall) {
@@ -147,19 +174,20 @@ std::optional<int> MgtNodeNumber(MidasExportJob& job, int key, bool added) {
 void WriteMgtLineElements(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   out.file.Write(L"\n*ELEMENT    ; Elements\n");
-  for (const auto& [key, line] : model.lineElements) WriteLineElement(out, line);
+  MgtLines lines(out.file);
+  for (const auto& [key, line] : model.lineElements) WriteLineElement(out, lines, line);
   if (model.options.wallsAsWallElements != 1) return;
-  for (const auto& [key, beam] : model.wallBeams) WriteWallBeam(out, beam);
+  for (const auto& [key, beam] : model.wallBeams) WriteWallBeam(out, lines, beam);
 }
 
 void WriteMgtRigidBeams(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
+  MgtLines lines(out.file);
   for (const MidasLine& beam : model.rigidBeams) {
     const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, false);
     const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, false);
     if (!nodeI || !nodeJ) continue;
-    out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, model.rigidBarMaterial, model.rigidBarSection,
-                   *nodeI, *nodeJ);
+    WriteLevelBeamLine(lines, beam.number, model.rigidBarMaterial, model.rigidBarSection, *nodeI, *nodeJ);
   }
 }
 

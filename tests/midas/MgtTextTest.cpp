@@ -1,0 +1,108 @@
+// The byte lines of the long .mgt sections: numbers remembered by value give the text their writer
+// gives, and the lines of a section reach the file in order, whole, with CR LF.
+#include "TempFolder.h"
+#include "export/common/CoordinateRounding.h"
+#include "export/common/ExportText.h"
+#include "export/midas/MgtText.h"
+#include "win/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvq::midas::NumberTextMemory;
+
+// Many more values than the memory has room for, so that values share a place and push each
+// other out, with the ones that look alike: a zero of either sign, values apart only in their last
+// bit, texts too long to keep and values that round to a negative zero.
+std::vector<float> ManyValues() {
+  std::vector<float> values = {0.0f,      -0.0f,         1.0f,    std::nextafter(1.0f, 2.0f), -4.5f, 0.5f, 1e15f,
+                               -3.4e38f,  -0.0000004f,   0.0005f, 123456.78f,                 1e-30f};
+  for (int k = 0; k < 5000; ++k) values.push_back(static_cast<float>(k) * 0.37f - 900.0f);
+  return values;
+}
+
+TEST(NumberTextMemory, GivesTheTextOfItsWriterForEveryValueWhateverCameBefore) {
+  struct Case {
+    kvq::midas::MgtNumberText write;
+    std::string (*want)(float);
+  };
+  const Case cases[] = {
+      {&kvq::midas::AppendMgtFixed6,
+       [](float v) {
+         std::string text;
+         kvq::AppendFixed(text, static_cast<double>(v), 6);
+         return text;
+       }},
+      {&kvq::midas::AppendMgtFixed3,
+       [](float v) {
+         std::string text;
+         kvq::AppendFixed(text, static_cast<double>(v), 3);
+         return text;
+       }},
+      {&kvq::midas::AppendMgtMetres,
+       [](float v) {
+         const std::wstring text = kvq::exporter::MetresText(static_cast<double>(v));
+         return std::string(text.begin(), text.end());
+       }},
+  };
+  const std::vector<float> values = ManyValues();
+  for (const Case& c : cases) {
+    NumberTextMemory memory(c.write);
+    // Forwards, then backwards, then forwards again: each value is met fresh and remembered.
+    for (int pass = 0; pass < 3; ++pass) {
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        const float value = values[pass == 1 ? values.size() - 1 - k : k];
+        std::string line = "x";
+        memory.Append(line, value);
+        ASSERT_EQ(line, "x" + c.want(value)) << value << " in pass " << pass;
+      }
+    }
+  }
+  // Pinned by hand: a negative zero and a value that rounds to zero keep their sign.
+  NumberTextMemory fixed6(&kvq::midas::AppendMgtFixed6);
+  std::string line;
+  for (const float value : {0.0f, -0.0f, 0.0f, -0.0000004f, 2.5f, 2.5f}) {
+    fixed6.Append(line, value);
+    line += '|';
+  }
+  EXPECT_EQ(line, "0.000000|-0.000000|0.000000|-0.000000|2.500000|2.500000|");
+}
+
+TEST(MgtLines, ASectionsLinesReachTheFileInOrderWithCrLf) {
+  kvqtest::TempFolder folder;
+  const std::filesystem::path path = folder / "lines.mgt";
+  std::string want;
+  {
+    kvq::exporter::ExportTextFile file(path);
+    file.Write(L"*NODE\n");
+    want = "*NODE\r\n";
+    {
+      kvq::midas::MgtLines lines(file);
+      // Enough lines for several batches.
+      for (int k = 1; k <= 20000; ++k) {
+        lines.text() += "      ";
+        kvq::midas::AppendMgtInteger(lines.text(), k * 7 - 70000);
+        lines.text() += ", ";
+        kvq::midas::AppendMgtWord(lines.text(), L"UNILOAD");
+        lines.text() += '\n';
+        lines.LineDone();
+        want += "      " + std::to_string(k * 7 - 70000) + ", UNILOAD\r\n";
+      }
+      // A word that is not ASCII goes in as the code page's bytes.
+      kvq::midas::AppendMgtWord(lines.text(), L"荷载组1");
+      lines.text() += '\n';
+      want += "\xBA\xC9\xD4\xD8\xD7\xE9" "1\r\n";
+    }
+    file.Write(L"*END\n");
+    want += "*END\r\n";
+    ASSERT_TRUE(file.Commit());
+  }
+  EXPECT_EQ(kvqtest::ReadBytes(path), want);
+}
+
+}  // namespace
