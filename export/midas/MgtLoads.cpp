@@ -2,6 +2,7 @@
 // specified displacements, pressures and nodal temperatures. With the construction order the dead
 // loads form the staged case CSDead and each load names the load group of its stage.
 #include "building/Parameters.h"
+#include "export/midas/MgtBeamLoadText.h"
 #include "export/midas/MgtSections.h"
 #include "export/midas/MgtText.h"
 #include "win/Format.h"
@@ -138,29 +139,17 @@ void WriteBeamLoads(MgtOutput& out, const LoadBlock& block, const std::vector<in
   bool any = false;
   MgtLines lines(out.file);
   std::string& line = lines.text();
-  NumberTextMemory numbers(&AppendMgtFixed6);
+  MgtBeamLoadText text;
   for (const MidasBeamLoad& load : model.beamLoads) {
     if (load.loadCase != block.code || !Writable(load)) continue;
     if (!any) line += "\n*BEAMLOAD    ; Element Beam Loads\n"sv;
     any = true;
-    const bool against = block.gravity && ((load.direction == L"LY"sv && load.elementKind == kBeamKind) ||
-                                           (load.direction == L"LZ"sv && load.elementKind == kColumnKind));
-    const float sign = against ? -1.0f : 1.0f;
+    const bool against = block.gravity && ((load.elementKind == kBeamKind && load.direction == L"LY"sv) ||
+                                           (load.elementKind == kColumnKind && load.direction == L"LZ"sv));
     line += "      "sv;
     AppendMgtInteger(line, load.elementNumber);
-    line += ", BEAM   , "sv;
-    AppendMgtWord(line, load.loadType);
-    line += ", "sv;
-    AppendMgtWord(line, load.direction);
-    line += ", NO , NO, aDir[1], , , , "sv;
-    for (std::size_t k = 0; k < load.points.size(); ++k) {
-      const auto& [distance, value] = load.points[k];
-      numbers.Append(line, distance);
-      line += ", "sv;
-      // Adding 0 turns a negated 0 into 0, so that no "-0.000000" is printed.
-      numbers.Append(line, sign * value + 0.0f);
-      line += k + 1 < load.points.size() ? ", "sv : ","sv;
-    }
+    text.AppendWords(line, load);
+    text.AppendPoints(line, load, against ? -1.0f : 1.0f);
     line += ' ';
     if (block.staged) line += groups[LoadGroupPosition(stages, BeamLoadStage(model, load.elementNumber))];
     line += '\n';

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "export/common/CoordinateRounding.h"
 #include "export/common/ExportText.h"
+#include "export/midas/MgtBeamLoadText.h"
 #include "export/midas/MgtText.h"
 #include "win/Format.h"
 
@@ -71,6 +72,50 @@ TEST(NumberTextMemory, GivesTheTextOfItsWriterForEveryValueWhateverCameBefore) {
     line += '|';
   }
   EXPECT_EQ(line, "0.000000|-0.000000|0.000000|-0.000000|2.500000|2.500000|");
+}
+
+// The points of many more loads than the memory holds, met in one order and then another, with the
+// loads that differ only in a zero's sign or in the sign they are written with.
+TEST(MgtBeamLoadText, GivesEachLoadsOwnWordsAndPointsWhateverCameBefore) {
+  std::vector<kvq::midas::MidasBeamLoad> loads;
+  for (int k = 0; k < 3000; ++k) {
+    kvq::midas::MidasBeamLoad load;
+    load.loadType = k % 3 == 0 ? L"CONLOAD" : L"UNILOAD";
+    load.direction = k % 2 == 0 ? L"GZ" : L"LY";
+    load.points = {{{0.0f, -static_cast<float>(k % 700)}, {0.5f, 1.25f * static_cast<float>(k / 700)}, {1.0f, 0.0f},
+                    {k % 5 == 0 ? -0.0f : 0.0f, 0.0f}}};
+    loads.push_back(load);
+  }
+  const auto want = [](const kvq::midas::MidasBeamLoad& load, float sign) {
+    std::string text = ", BEAM   , ";
+    text += load.loadType == std::wstring_view(L"CONLOAD") ? "CONLOAD" : "UNILOAD";
+    text += load.direction == std::wstring_view(L"GZ") ? ", GZ" : ", LY";
+    text += ", NO , NO, aDir[1], , , , ";
+    for (std::size_t k = 0; k < 4; ++k) {
+      kvq::AppendFixed(text, static_cast<double>(load.points[k][0]), 6);
+      text += ", ";
+      kvq::AppendFixed(text, static_cast<double>(sign * load.points[k][1] + 0.0f), 6);
+      text += k < 3 ? ", " : ",";
+    }
+    return text;
+  };
+  kvq::midas::MgtBeamLoadText text;
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+      const kvq::midas::MidasBeamLoad& load = loads[pass == 0 ? k : loads.size() - 1 - k];
+      for (const float sign : {1.0f, -1.0f}) {
+        std::string line;
+        text.AppendWords(line, load);
+        text.AppendPoints(line, load, sign);
+        ASSERT_EQ(line, want(load, sign)) << k << " in pass " << pass;
+      }
+    }
+  // Pinned by hand: a value of 0 written against gravity stays "0.000000", a distance of -0 keeps its sign.
+  kvq::midas::MidasBeamLoad load;
+  load.points = {{{-0.0f, 0.0f}, {0.5f, -4.5f}, {1.0f, 0.0f}, {0.0f, 0.0f}}};
+  std::string line;
+  text.AppendPoints(line, load, -1.0f);
+  EXPECT_EQ(line, "-0.000000, 0.000000, 0.500000, 4.500000, 1.000000, 0.000000, 0.000000, 0.000000,");
 }
 
 TEST(MgtLines, ASectionsLinesReachTheFileInOrderWithCrLf) {
