@@ -85,9 +85,9 @@ void WriteMgtNodalMasses(MgtOutput& out) {
   for (const MidasNode& node : model.massNodes) {
     line += "      "sv;
     AppendMgtInteger(line, node.number);
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < node.masses.size(); ++i) {
       line += i == 0 ? ", "sv : ","sv;
-      tonnes.Append(line, i < node.masses.size() ? node.masses[i] : 0.0f);
+      tonnes.Append(line, node.masses[i]);
     }
     line += ",0.000,0.000,0.000\n"sv;
     lines.LineDone();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -33,7 +34,7 @@ TEST_F(MidasNodesTest, AnAnalysisNodeTakesItsMassSupportStageAndLoadsAsItsRigidF
     int vertical;  // analysis parameter 604
     int floor, constructionStage;
     // Expected:
-    std::vector<float> masses;
+    std::array<float, 3> masses;
     bool fixed, pinned, massNode;
     std::size_t loads;
     int stage;
