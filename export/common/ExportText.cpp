@@ -10,9 +10,7 @@
 #include "win/Format.h"
 #include "win/Paths.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace kvq::exporter {
@@ -136,22 +134,18 @@ bool ExportTextFile::Write(std::wstring_view text) {
 bool ExportTextFile::WriteEncoded(std::string_view bytes) {
   if (!Good() || done_) return false;
   // Code page 936 holds no byte of a line end inside a character: its bytes after the first are
-  // 0x40 and above, so every "\n" and "\r" here is a character of its own. The line ends are
-  // counted first, so that the text is copied once, a line at a time.
+  // 0x40 and above, so every "\n" and "\r" here is a character of its own.
   const bool carriageReturns = ends_ == LineEnds::kLineFeedAndCarriageReturn;
-  const auto endsLine = [carriageReturns](char ch) { return ch == '\n' || (carriageReturns && ch == '\r'); };
-  const auto lineEnds = static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), endsLine));
-  bytes_.resize(bytes.size() + lineEnds);
-  char* to = bytes_.data();
+  bytes_.clear();
+  bytes_.reserve(bytes.size() + bytes.size() / 8);
   for (std::size_t from = 0; from < bytes.size();) {
-    std::size_t end = carriageReturns ? bytes.find_first_of("\r\n", from) : bytes.find('\n', from);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::memcpy(to, bytes.data() + from, end - from);
-    to += end - from;
-    if (end < bytes.size()) {
-      *to++ = '\r';
-      *to++ = '\n';
+    const std::size_t end = carriageReturns ? bytes.find_first_of("\r\n", from) : bytes.find('\n', from);
+    if (end == std::string_view::npos) {
+      bytes_.append(bytes.substr(from));
+      break;
     }
+    bytes_.append(bytes.substr(from, end - from));
+    bytes_.append("\r\n", 2);
     from = end + 1;
   }
   return file_->Write(bytes_);
