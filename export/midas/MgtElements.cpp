@@ -7,6 +7,7 @@
 #include "export/midas/MidasWalls.h"
 #include "win/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -91,12 +92,12 @@ void WriteLevelBeamLine(MgtLines& lines, int number, int material, int section, 
   lines.LineDone();
 }
 
-void WriteLineElement(MgtOutput& out, MgtLines& lines, const MidasLine& line) {
+void WriteLineElement(MgtOutput& out, MgtNodeNumbers& nodes, MgtLines& lines, const MidasLine& line) {
   const MidasSection* section = LineSection(out.job, line);
   if (section == nullptr) return;
   const std::optional<int> material = LineMaterial(out.job, line, *section);
-  const std::optional<int> nodeI = MgtNodeNumber(out.job, line.nodeI, false);
-  const std::optional<int> nodeJ = MgtNodeNumber(out.job, line.nodeJ, false);
+  const std::optional<int> nodeI = nodes.Of(line.nodeI, false);
+  const std::optional<int> nodeJ = nodes.Of(line.nodeJ, false);
   if (!material || !nodeI || !nodeJ) return;
   StartBeamLine(lines.text(), line.number, *material, section->number, *nodeI, *nodeJ);
   kvq::AppendFixed(lines.text(), LineAngle(line, *section), 0);
@@ -105,11 +106,11 @@ void WriteLineElement(MgtOutput& out, MgtLines& lines, const MidasLine& line) {
 }
 
 // A wall beam holds its section's number; its material and nodes are keys.
-void WriteWallBeam(MgtOutput& out, MgtLines& lines, const MidasLine& beam) {
+void WriteWallBeam(MgtOutput& out, MgtNodeNumbers& nodes, MgtLines& lines, const MidasLine& beam) {
   const std::optional<int> material =
       MaterialNumber(out.job, out.job.model->frameMaterials, beam.materialKey, L"frameMaterials");
-  const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, true);
-  const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, true);
+  const std::optional<int> nodeI = nodes.Of(beam.nodeI, true);
+  const std::optional<int> nodeJ = nodes.Of(beam.nodeJ, true);
   if (!material || !nodeI || !nodeJ) return;
   WriteLevelBeamLine(lines, beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
 }
@@ -171,21 +172,39 @@ std::optional<int> MgtNodeNumber(MidasExportJob& job, int key, bool added) {
   return node->number;
 }
 
+MgtNodeNumbers::MgtNodeNumbers(MidasExportJob& job) : job_(job) {
+  nodes_.reserve(job.model->nodes.size());
+  for (const auto& [key, node] : job.model->nodes) nodes_.emplace_back(key, node.number);
+  added_.reserve(job.model->addedNodes.size());
+  for (const auto& [key, node] : job.model->addedNodes) added_.emplace_back(key, node.number);
+}
+
+std::optional<int> MgtNodeNumbers::Of(int key, bool allowAdded) {
+  const std::vector<std::pair<int, int>>& table = allowAdded && key <= 0 ? added_ : nodes_;
+  const auto at = std::lower_bound(table.begin(), table.end(), key,
+                                   [](const std::pair<int, int>& entry, int wanted) { return entry.first < wanted; });
+  if (at != table.end() && at->first == key) return at->second;
+  return MgtNodeNumber(job_, key, allowAdded);
+}
+
 void WriteMgtLineElements(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   out.file.Write(L"\n*ELEMENT    ; Elements\n");
   MgtLines lines(out.file);
-  for (const auto& [key, line] : model.lineElements) WriteLineElement(out, lines, line);
+  MgtNodeNumbers nodes(out.job);
+  for (const auto& [key, line] : model.lineElements) WriteLineElement(out, nodes, lines, line);
   if (model.options.wallsAsWallElements != 1) return;
-  for (const auto& [key, beam] : model.wallBeams) WriteWallBeam(out, lines, beam);
+  for (const auto& [key, beam] : model.wallBeams) WriteWallBeam(out, nodes, lines, beam);
 }
 
 void WriteMgtRigidBeams(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
+  if (model.rigidBeams.empty()) return;
   MgtLines lines(out.file);
+  MgtNodeNumbers nodes(out.job);
   for (const MidasLine& beam : model.rigidBeams) {
-    const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, false);
-    const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, false);
+    const std::optional<int> nodeI = nodes.Of(beam.nodeI, false);
+    const std::optional<int> nodeJ = nodes.Of(beam.nodeJ, false);
     if (!nodeI || !nodeJ) continue;
     WriteLevelBeamLine(lines, beam.number, model.rigidBarMaterial, model.rigidBarSection, *nodeI, *nodeJ);
   }
