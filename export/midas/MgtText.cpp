@@ -40,6 +40,8 @@ void MgtLines::Flush() {
   text_.clear();
 }
 
+void AppendMgtFixed2(std::string& line, float value) { kvq::AppendFixed(line, static_cast<double>(value), 2); }
+
 void AppendMgtFixed3(std::string& line, float value) { kvq::AppendFixed(line, static_cast<double>(value), 3); }
 
 void AppendMgtFixed6(std::string& line, float value) { kvq::AppendFixed(line, static_cast<double>(value), 6); }

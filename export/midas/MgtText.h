@@ -46,7 +46,8 @@ class MgtLines {
 
 // How a number of the file is written: the text appended for a single-precision value.
 using MgtNumberText = void (*)(std::string& line, float value);
-// "%.3f" and "%.6f" of the value.
+// "%.2f", "%.3f" and "%.6f" of the value.
+void AppendMgtFixed2(std::string& line, float value);
 void AppendMgtFixed3(std::string& line, float value);
 void AppendMgtFixed6(std::string& line, float value);
 // A position in millimetres as metres to the nearest tenth of a millimetre ("7.500", "7.5005").

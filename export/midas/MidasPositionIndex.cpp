@@ -1,20 +1,10 @@
 // The index of node positions of a MIDAS conversion.
 #include "export/midas/MidasPositionIndex.h"
 
-#include "win/Format.h"
-
 #include <algorithm>
 #include <cstring>
 
 namespace kvq::midas {
-
-void AppendMidasPositionText(std::string& text, float x, float y, float z) {
-  kvq::AppendFixed(text, static_cast<double>(x), 2);
-  text += '+';
-  kvq::AppendFixed(text, static_cast<double>(y), 2);
-  text += '+';
-  kvq::AppendFixed(text, static_cast<double>(z), 2);
-}
 
 MidasPositionIndex::MidasPositionIndex(const MidasPositionIndex& other) {
   keys_.reserve(other.keys_.size());
@@ -28,7 +18,11 @@ MidasPositionIndex& MidasPositionIndex::operator=(const MidasPositionIndex& othe
 
 int MidasPositionIndex::Register(float x, float y, float z, int key) {
   text_.clear();
-  AppendMidasPositionText(text_, x, y, z);
+  coordinates_.Append(text_, x);
+  text_ += '+';
+  coordinates_.Append(text_, y);
+  text_ += '+';
+  coordinates_.Append(text_, z);
   if (const auto found = keys_.find(std::string_view(text_)); found != keys_.end()) return found->second;
   keys_.emplace(Keep(text_), key);
   return 0;

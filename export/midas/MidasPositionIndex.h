@@ -4,6 +4,8 @@
 // their distance (0.004 mm apart across a rounding edge are two). A model registers every node it
 // has, so the texts are kept in large blocks of their own rather than one allocation each; the
 // index is only looked up, never walked.
+#include "export/midas/MgtText.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,9 +38,7 @@ class MidasPositionIndex {
   char* free_ = nullptr;  // the unused end of the last block
   std::size_t freeBytes_ = 0;
   std::string text_;  // the text of the position being registered, kept for its room
+  NumberTextMemory coordinates_{&AppendMgtFixed2};  // a grid repeats its coordinates
 };
-
-// The text that indexes a position, appended to text.
-void AppendMidasPositionText(std::string& text, float x, float y, float z);
 
 }  // namespace kvq::midas

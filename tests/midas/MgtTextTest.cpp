@@ -39,6 +39,12 @@ TEST(NumberTextMemory, GivesTheTextOfItsWriterForEveryValueWhateverCameBefore) {
          kvq::AppendFixed(text, static_cast<double>(v), 6);
          return text;
        }},
+      {&kvq::midas::AppendMgtFixed2,
+       [](float v) {
+         std::string text;
+         kvq::AppendFixed(text, static_cast<double>(v), 2);
+         return text;
+       }},
       {&kvq::midas::AppendMgtFixed3,
        [](float v) {
          std::string text;
