@@ -27,30 +27,23 @@ std::vector<float> ManyValues() {
   return values;
 }
 
+// "%.<decimals>f" of the value, as the formatter gives it.
+template <int decimals>
+std::string FixedText(float value) {
+  std::string text;
+  kvq::AppendFixed(text, static_cast<double>(value), decimals);
+  return text;
+}
+
 TEST(NumberTextMemory, GivesTheTextOfItsWriterForEveryValueWhateverCameBefore) {
   struct Case {
     kvq::midas::MgtNumberText write;
     std::string (*want)(float);
   };
   const Case cases[] = {
-      {&kvq::midas::AppendMgtFixed6,
-       [](float v) {
-         std::string text;
-         kvq::AppendFixed(text, static_cast<double>(v), 6);
-         return text;
-       }},
-      {&kvq::midas::AppendMgtFixed2,
-       [](float v) {
-         std::string text;
-         kvq::AppendFixed(text, static_cast<double>(v), 2);
-         return text;
-       }},
-      {&kvq::midas::AppendMgtFixed3,
-       [](float v) {
-         std::string text;
-         kvq::AppendFixed(text, static_cast<double>(v), 3);
-         return text;
-       }},
+      {&kvq::midas::AppendMgtFixed6, &FixedText<6>},
+      {&kvq::midas::AppendMgtFixed2, &FixedText<2>},
+      {&kvq::midas::AppendMgtFixed3, &FixedText<3>},
       {&kvq::midas::AppendMgtMetres,
        [](float v) {
          const std::wstring text = kvq::exporter::MetresText(static_cast<double>(v));
