@@ -21,7 +21,7 @@ Place PlaceOf(int32_t id) {
 
 }  // namespace
 
-bool FloorIdSet::Insert(int32_t id) {
+bool FloorIdSet::InsertBeyondBits(int32_t id) {
   if (id < 0) return others_.insert(id).second;
   const Place place = PlaceOf(id);
   if (place.number >= kDenseNumbers) return others_.insert(id).second;
@@ -35,14 +35,6 @@ bool FloorIdSet::Insert(int32_t id) {
   if (held) return false;
   held = true;
   return true;
-}
-
-bool FloorIdSet::Contains(int32_t id) const {
-  if (id < 0) return others_.count(id) != 0;
-  const Place place = PlaceOf(id);
-  if (place.number >= kDenseNumbers) return others_.count(id) != 0;
-  return place.floor < floors_.size() && place.number < floors_[place.floor].size() &&
-         floors_[place.floor][place.number];
 }
 
 }  // namespace kvq::model

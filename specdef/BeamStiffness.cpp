@@ -2,6 +2,7 @@
 // composite section of a steel beam with its transformed slab flange, against the bare section.
 #include "specdef/BeamClassificationSteps.h"
 #include "specdef/RuleInputs.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include "building/WepModel.h"
 #include "geometry/GeSect.h"
@@ -95,13 +96,13 @@ void SetStiffnessFactors(SpecDefStore& store, const wepModelFloor& floor) {
   std::map<std::int32_t, double> bareInertia;     // by beam section number
   std::map<TSectionKey, double> tSectionInertia;  // the T-sections built so far
   CompositeFactorCache cache;
+  const MemberPropertyReader composites(DefinitionKind::kBeam, true);
   for (int j = 0; j < floor.NumBeamSeg(); ++j) {
     const wepBeamSeg& segment = *floor.BeamSegAt(j);
     SpecialDefine::SBeam* record = BeamRecord(store, &segment);
     if (record == nullptr) continue;
     record->geometryStiffnessFactor = 1.0f;
-    const SpecialDefine::SCombBeam comb = CompositeDataOf(segment);
-    if (Composite(comb)) {
+    if (IsCompositeBeam(composites.Find(segment.record.id))) {
       record->geometryStiffnessFactor = CompositeStiffnessFactor(&store, &segment, cache);
       continue;
     }

@@ -45,17 +45,23 @@ class IndexWriter {
   int floor_;
 };
 
+// Each beam's definition and its composite data are found in one look-up.
 void BeamDefaults(SpecDefStore& store, int s, int n) {
   const std::vector<kvqhost::HostBeam>& beams = Relations().beams;
   store.beams.assign(beams.size(), {});
-  const MemberPropertyReader definitions(DefinitionKind::kBeam, false);
-  for (std::size_t i = 0; i < beams.size(); ++i) GetSBeam(definitions.Find(beams[i].id), store.beams[i]);
+  std::vector<bool> composite(beams.size());
+  const MemberPropertyReader definitions(DefinitionKind::kBeam, true);
+  for (std::size_t i = 0; i < beams.size(); ++i) {
+    const MemberProperties found = definitions.Find(beams[i].id);
+    GetSBeam(found, store.beams[i]);
+    composite[i] = IsCompositeBeam(found) != 0;
+  }
   ClassifyFloorBeams(&store);
   IndexWriter index(store, s);
   for (std::size_t i = 0; i < beams.size(); ++i) {
     SpecialDefine::SBeam& beam = store.beams[i];
     BeamDefaultRule(beam, n);
-    if (beam.stiffnessFactor < 0 && IsCompositeBeam(beams[i].id)) beam.stiffnessFactor = -beam.geometryStiffnessFactor;
+    if (beam.stiffnessFactor < 0 && composite[i]) beam.stiffnessFactor = -beam.geometryStiffnessFactor;
     index.Enter(beams[i].id, i);
     kvqDelLayerProperty(beams[i].id, kDefaultFrameLineProperty);
   }

@@ -1,12 +1,14 @@
 #pragma once
 // Where each member of the building lives: host entity id -> (standard floor, 1-based member number
-// of its kind). The default pass enters every member of every floor and the views look a few up
-// afterwards, so entries are appended as they come, a flat 12 bytes each, and put in id order by
-// the first look-up after them; an id entered again takes its latest place.
+// of its kind). The default pass enters every member of every floor, and enters them all again each
+// time it runs; the views look a few up afterwards. So the index is a flat table addressed by a
+// hash of the id: an entry finds its id's slot in a step or two, an id entered again takes its
+// latest place in the same slot, and passes one after another keep the table the size of the
+// building.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,44 +18,57 @@ class MemberIndex {
   // (standard floor, member number).
   using Place = std::pair<int, int>;
 
-  void Enter(std::int32_t id, int floor, int number) { entries_.push_back({id, floor, number}); }
-  // Room for `count` entries more: a pass that knows how many it enters makes the room once
-  // instead of moving the entries each time they outgrow it. Room made again grows by half its size
-  // at least, so that passes one after another move the entries a few times, not every pass.
+  void Enter(std::int32_t id, int floor, int number) {
+    if (2 * (held_ + 1) > slots_.size()) Rehash(2 * (held_ + 1));
+    Slot& slot = slots_[SlotOf(id)];
+    if (!slot.used) ++held_;
+    slot = Slot{id, floor, number, true};
+  }
+  // Room for `count` ids in all: a pass that knows how many it enters makes the room once instead
+  // of moving the entries each time they outgrow it, and a pass entering the same ids again finds
+  // the room made.
   void Reserve(std::size_t count) {
-    const std::size_t needed = entries_.size() + count;
-    if (needed > entries_.capacity()) entries_.reserve(std::max(needed, entries_.capacity() + entries_.capacity() / 2));
+    if (2 * count > slots_.size()) Rehash(2 * std::max(count, held_));
   }
-  std::optional<Place> Find(std::int32_t id) {
-    Settle();
-    const auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                        [](const Entry& entry, std::int32_t key) { return entry.id < key; });
-    if (found == entries_.end() || found->id != id) return std::nullopt;
-    return Place{found->floor, found->number};
+  std::optional<Place> Find(std::int32_t id) const {
+    if (slots_.empty()) return std::nullopt;
+    const Slot& slot = slots_[SlotOf(id)];
+    if (!slot.used) return std::nullopt;
+    return Place{slot.floor, slot.number};
   }
-  bool empty() const { return entries_.empty(); }
+  bool empty() const { return held_ == 0; }
+  // The ids held, each once however often it was entered.
+  std::size_t size() const { return held_; }
 
  private:
-  struct Entry {
-    std::int32_t id;
-    int floor;
-    int number;
+  struct Slot {
+    std::int32_t id = 0;
+    int floor = 0;
+    int number = 0;
+    bool used = false;
   };
-  // Sorts the entries appended since the last look-up and merges them into the sorted ones. Both
-  // steps are stable, so of the entries of one id the last one entered comes last, and stands.
-  void Settle() {
-    if (settled_ == entries_.size()) return;
-    const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
-    const auto appended = entries_.begin() + static_cast<std::ptrdiff_t>(settled_);
-    std::stable_sort(appended, entries_.end(), byId);
-    std::inplace_merge(entries_.begin(), appended, entries_.end(), byId);
-    auto kept = entries_.begin();
-    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
-      if (std::next(entry) == entries_.end() || std::next(entry)->id != entry->id) *kept++ = *entry;
-    entries_.erase(kept, entries_.end());
-    settled_ = entries_.size();
+  // The slot that holds the id, or the empty slot it would take: from the id's home slot on, the
+  // first that holds it or holds nothing (at most half the slots are used, so one is always found).
+  // The host numbers the members of a floor one after another: runs of kRun ids keep their order in
+  // neighbouring slots, so that a pass entering them reads the table in order, and the runs are
+  // spread over the table by their hash.
+  std::size_t SlotOf(std::int32_t id) const {
+    constexpr std::uint32_t kRun = 16;
+    const std::size_t mask = slots_.size() - 1;
+    const auto bits = static_cast<std::uint32_t>(id);
+    const auto run = static_cast<std::size_t>(static_cast<std::uint64_t>(bits / kRun) * 0x9E3779B97F4A7C15ull >> 32);
+    std::size_t at = (run * kRun + bits % kRun) & mask;
+    while (slots_[at].used && slots_[at].id != id) at = (at + 1) & mask;
+    return at;
+  }
+  // Moves the entries into a table of at least `slots` slots (a power of two).
+  void Rehash(std::size_t slots) {
+    std::vector<Slot> old(std::bit_ceil(std::max<std::size_t>(slots, 16)));
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.used) slots_[SlotOf(slot.id)] = slot;
   }
 
-  std::vector<Entry> entries_;  // [0, settled_) in id order, one per id; the rest as entered
-  std::size_t settled_ = 0;
+  std::vector<Slot> slots_;  // empty, or a power of two of them, at most half used
+  std::size_t held_ = 0;
 };

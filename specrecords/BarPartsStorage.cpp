@@ -59,6 +59,12 @@ int IsCompositeBeam(std::int32_t id) {
   return composite.be > 0 && composite.hc1 > 0 ? 1 : 0;
 }
 
+int IsCompositeBeam(const MemberProperties& found) {
+  SpecialDefine::SCombBeam composite;
+  GetSCombBeam(found, composite);
+  return composite.be > 0 && composite.hc1 > 0 ? 1 : 0;
+}
+
 int GetSEndRig(std::int32_t id, SpecialDefine::SEndRig& record) {
   StoredArray stored;
   if (!stored.Read(id, names::kEndRigArray)) return 0;

@@ -36,6 +36,8 @@ void GetSBrace(const kvq::specdef::MemberProperties& found, SpecialDefine::SBrac
 void GetSColumn(const kvq::specdef::MemberProperties& found, SpecialDefine::SColumn& record);
 void GetSWall(const kvq::specdef::MemberProperties& found, SpecialDefine::SWall& record);
 int GetSCombBeam(const kvq::specdef::MemberProperties& found, SpecialDefine::SCombBeam& record);
+// IsCompositeBeam below, of the composite data a reader found beside the definition.
+int IsCompositeBeam(const kvq::specdef::MemberProperties& found);
 
 // The solid-element entry of a beam's, column's or wall's definition, as the Get above reads it
 // (0, the record's initial value, when the array does not reach it): one property read, for a pass

@@ -188,4 +188,9 @@ bool ExportTextFile::Commit() {
   return false;
 }
 
+bool ExportTextFile::WriteBytes(std::string_view bytes) {
+  if (!Good() || done_) return false;
+  return file_->Write(bytes);
+}
+
 }  // namespace kvq::exporter

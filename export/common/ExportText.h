@@ -75,6 +75,9 @@ class ExportTextFile {
   bool Commit();
   // Whether every step so far has worked.
   bool Good() const;
+  // Appends bytes exactly as the file is to hold them: code page 936 with every line end already
+  // CR LF (what EncodeExportText gives for the file's line ends). False once any step has failed.
+  bool WriteBytes(std::string_view bytes);
 
  private:
   std::unique_ptr<kvq::AtomicFile> file_;  // none when the target's folder leads outside the project

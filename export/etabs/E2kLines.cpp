@@ -4,6 +4,7 @@
 #include "building/Parameters.h"
 #include "export/common/CoordinateRounding.h"
 #include "export/etabs/E2kFile.h"
+#include "export/etabs/E2kLineBytes.h"
 #include "export/etabs/EtabsNodes.h"
 #include "win/Format.h"
 
@@ -16,6 +17,8 @@
 namespace kvq::etabs {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr int kParameterRigidBeamEnds = 609;     // 1: the beams' rigid end zones are written
 constexpr int kParameterNoColumnEndText = 650;   // 1: the columns' end lengths are left out
@@ -49,64 +52,59 @@ struct EndTextChoice {
   bool noColumnEnds = kvqGetPvel(kParameterNoColumnEndText)->Int() == 1;
 };
 
-// The lines' assigns, each put together in text (a buffer reused from line to line) without a
-// format to read: the file has one or more of them for every line object.
+// The lines' assigns, each put together as the file's bytes (a buffer reused from line to line)
+// without a format to read: the file has one or more of them for every line object.
 struct AssignWriter {
   explicit AssignWriter(E2kOutput& output) : out(output), stories(output.model) {}
   E2kOutput& out;
   const EndTextChoice choice;
   StoryNames stories;
-  std::wstring text;
+  E2kLineBytes text;
 };
+
+// Starts an assign line with the line's label and story name.
+void StartAssign(E2kLineBytes& text, const EtabsLine& line, const std::wstring& story) {
+  // Every name is taken up to a NUL, as the formatter's %s took it.
+  text.Clear();
+  text << "LINEASSIGN  \""sv;
+  text.Text(line.label.c_str()) << "\"  \""sv;
+  text.Text(story) << "\""sv;
+}
 
 void WriteFrameAssign(AssignWriter& writer, const EtabsLine& line) {
   const EtabsModel& model = writer.out.model;
   const bool beam = line.kind == kBeam;
   if (beam && line.story < 0) return;
-  std::wstring& text = writer.text;
-  // Every text is appended up to a NUL, as the formatter's %s took it.
-  text.assign(L"LINEASSIGN  \"");
-  text += line.label.c_str();
-  text += L"\"  \"";
-  text += (beam ? LineStory(writer.stories, line) : writer.stories.Of(line.story, line.tower)).c_str();
-  text += L"\" SECTION \"";
-  text += AssignedSection(model, line.section).c_str();
-  text += L"\" ";
+  E2kLineBytes& text = writer.text;
+  StartAssign(text, line, beam ? LineStory(writer.stories, line) : writer.stories.Of(line.story, line.tower));
+  text << " SECTION \""sv;
+  text.Text(AssignedSection(model, line.section)) << "\" "sv;
   if (beam && writer.choice.rigidBeamEnds) {
-    text += L" LENGTHOFFI ";
-    kvq::AppendFixed(text, static_cast<double>(line.rigidEndI) * 1000.0, 3);
-    text += L"  LENGTHOFFJ ";
-    kvq::AppendFixed(text, static_cast<double>(line.rigidEndJ) * 1000.0, 3);
-    text += L"  RIGIDZONE 1";
+    text << " LENGTHOFFI "sv;
+    text.Fixed(static_cast<double>(line.rigidEndI) * 1000.0, 3) << "  LENGTHOFFJ "sv;
+    text.Fixed(static_cast<double>(line.rigidEndJ) * 1000.0, 3) << "  RIGIDZONE 1"sv;
   } else if (beam || !writer.choice.noColumnEnds) {
-    text += L"LENGTHOFFI 0 LENGTHOFFJ 0";
+    text << "LENGTHOFFI 0 LENGTHOFFJ 0"sv;
   }
-  text += L" ANG ";
-  kvq::AppendFixed(text, static_cast<double>(line.angle) + (beam ? 0.0 : 90.0), 0);
-  text += beam ? L" MINNUMSTA 9" : L" MINNUMSTA 2";
-  if (!line.offsets.empty()) text += L" TRANSFORMSTIFF \"YES\"";
-  text += L" RELEASE \"T1";
-  text += line.releases.c_str();
-  text += L"\" MESH \"POINTSANDLINES\"\n";
-  writer.out.file.Write(text);
+  text << " ANG "sv;
+  text.Fixed(static_cast<double>(line.angle) + (beam ? 0.0 : 90.0), 0) << (beam ? " MINNUMSTA 9"sv : " MINNUMSTA 2"sv);
+  if (!line.offsets.empty()) text << " TRANSFORMSTIFF \"YES\""sv;
+  text << " RELEASE \"T1"sv;
+  text.Text(line.releases) << "\" MESH \"POINTSANDLINES\""sv;
+  text.End().WriteTo(writer.out.file);
 }
 
 // A line's stiffness modifiers: area, the two shear areas, torsion and the two bending stiffnesses.
 void WriteModifierAssign(AssignWriter& writer, const EtabsLine& line) {
-  static constexpr std::array<std::wstring_view, 6> kWords{L" PROPMODA ",  L" PROPMODA2 ",   L" PROPMODA3 ",
-                                                            L" PROPMODT ",  L" PROPMODI22 ", L" PROPMODI33 "};
-  std::wstring& text = writer.text;
-  text.assign(L"LINEASSIGN  \"");
-  text += line.label.c_str();  // up to a NUL, as the formatter's %s took it
-  text += L"\"  \"";
-  text += LineStory(writer.stories, line).c_str();
-  text += L'"';
+  static constexpr std::array<std::string_view, 6> kWords{" PROPMODA ",  " PROPMODA2 ",   " PROPMODA3 ",
+                                                           " PROPMODT ",  " PROPMODI22 ", " PROPMODI33 "};
+  E2kLineBytes& text = writer.text;
+  StartAssign(text, line, LineStory(writer.stories, line));
   for (std::size_t k = 0; k < kWords.size(); ++k) {
-    text += kWords[k];
-    kvq::AppendFixed(text, static_cast<double>(line.modifiers[k]), 2);
+    text << kWords[k];
+    text.Fixed(static_cast<double>(line.modifiers[k]), 2);
   }
-  text += L'\n';
-  writer.out.file.Write(text);
+  text.End().WriteTo(writer.out.file);
 }
 
 void WriteBraceAssign(AssignWriter& writer, const EtabsLine& line) {

@@ -2,6 +2,7 @@
 // the assigns of every point (diaphragm, mass, spring, support, link).
 #include "building/Parameters.h"
 #include "export/etabs/E2kFile.h"
+#include "export/etabs/E2kLineBytes.h"
 #include "export/etabs/EtabsNodes.h"
 #include "resources/strings/EtabsStringIds.h"
 #include "services/ProblemReport.h"
@@ -14,6 +15,8 @@
 namespace kvq::etabs {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr const wchar_t* kDofNames[] = {L"U1", L"U2", L"U3", L"R1", L"R2", L"R3"};
 constexpr int kParameterVerticalMass = 604;
@@ -59,8 +62,8 @@ const std::array<double, 6>* SpringOf(const EtabsModel& model, const NodeRec& no
 // The assigns of one node; see WritePointAssigns.
 class PointAssigns {
  public:
-  PointAssigns(E2kOutput& out, StoryNames& stories, const NodeRec& node)
-      : out_(out), model_(out.model), node_(node), point_(PointOfNode(model_, node.id)),
+  PointAssigns(E2kOutput& out, StoryNames& stories, E2kLineBytes& line, const NodeRec& node)
+      : out_(out), model_(out.model), line_(line), node_(node), point_(PointOfNode(model_, node.id)),
         story_(stories.Of(node.floor, node.tower)), base_(stories.Of(-1, node.tower)), spring_(SpringOf(model_, node)) {}
 
   void Write() {
@@ -86,13 +89,33 @@ class PointAssigns {
                            s[5]);
   }
 
-  std::wstring MassText() const {
-    if (model_.options.massSource == 1) return L" MASSUXUY 0.0000";
+  // Starts the line with the point's head, "POINTASSIGN  "<point>"  "<story>"".
+  void StartLine() {
+    line_.Clear();
+    line_ << "POINTASSIGN  \""sv;
+    line_.Int(point_) << "\"  \""sv;
+    line_.Text(story_) << "\""sv;
+  }
+
+  void AppendMass() {
+    if (model_.options.massSource == 1) {
+      line_ << " MASSUXUY 0.0000"sv;
+      return;
+    }
     const double mass = node_.mass;
-    std::wstring text = kvq::FormatWide(L" MASSUXUY %.4f", mass);
+    line_ << " MASSUXUY "sv;
+    line_.Fixed(mass, 4);
     const int vertical = kvqGetPvel(kParameterVerticalMass)->Int();
-    if (vertical == 60403 || vertical == 60404) text += kvq::FormatWide(L" MASSUZ %.4f", mass);
-    return text;
+    if (vertical == 60403 || vertical == 60404) {
+      line_ << " MASSUZ "sv;
+      line_.Fixed(mass, 4);
+    }
+  }
+
+  // Ends the line with the point's spring and writes it.
+  void EndWithSpring() {
+    line_.Text(SpringText(story_));
+    line_.End().WriteTo(out_.file);
   }
 
   std::wstring Head() const { return kvq::FormatWide(L"POINTASSIGN  \"%d\"  \"%s\"", point_, story_.c_str()); }
@@ -128,14 +151,22 @@ class PointAssigns {
     }
     if (diaphragm > 0) {
       const int* number = DiaphragmOf(diaphragm);
-      const std::wstring head = number ? Head() + kvq::FormatWide(L" DIAPH \"D%d\" ", *number) : Head();
-      out_.file.Print(L"%s%s%s\n", head.c_str(), MassText().c_str(), SpringText(story_).c_str());
+      StartLine();
+      if (number != nullptr) {
+        line_ << " DIAPH \"D"sv;
+        line_.Int(*number) << "\" "sv;
+      }
+      AppendMass();
+      EndWithSpring();
       return;
     }
-    if (node_.forcedRigidFloor != -1 && node_.mass > 0.0001f)
-      out_.file.Print(L"%s%s%s\n", Head().c_str(), MassText().c_str(), SpringText(story_).c_str());
-    else
+    if (node_.forcedRigidFloor != -1 && node_.mass > 0.0001f) {
+      StartLine();
+      AppendMass();
+      EndWithSpring();
+    } else {
       WriteSpringAlone(node_.forcedRigidFloor != -1 ? L" " : L"  ");
+    }
   }
 
   void WriteLink(const std::wstring& story) {
@@ -149,6 +180,7 @@ class PointAssigns {
 
   E2kOutput& out_;
   const EtabsModel& model_;
+  E2kLineBytes& line_;  // the line being put together, a buffer shared by the nodes
   const NodeRec& node_;
   int point_;
   const std::wstring& story_;
@@ -192,9 +224,10 @@ void WritePointAssigns(E2kOutput& out) {
   for (const auto& [id, node] : out.model.usedNodes) byFloor[node.floor].push_back(&node);
   const int top = out.model.floors.rbegin()->first;
   StoryNames stories(out.model);
+  E2kLineBytes line;
   for (const auto& [floor, nodes] : byFloor)
     if (floor >= 0 && floor <= top)
-      for (const NodeRec* node : nodes) PointAssigns(out, stories, *node).Write();
+      for (const NodeRec* node : nodes) PointAssigns(out, stories, line, *node).Write();
 }
 
 }  // namespace kvq::etabs

@@ -43,10 +43,10 @@ bool IsLeftOutCase(const EtabsModel& model, const std::wstring& name) {
          (kvqGetPvel(kParameterWindKind)->Int() == kNoWind || model.options.windMode == 1);
 }
 
-void WriteNodeForces(E2kOutput& out, const NodeRec& node, int point) {
+void WriteNodeForces(E2kOutput& out, StoryNames& stories, const NodeRec& node, int point) {
   const EtabsModel& model = out.model;
-  if (node.diaphragm < 0 || node.floor <= 0) return;
-  const std::wstring story = StoryName(model, node.floor, node.tower);
+  if (node.diaphragm < 0 || node.floor <= 0 || node.loads.empty()) return;
+  const std::wstring& story = stories.Of(node.floor, node.tower);
   for (const auto& [name, components] : node.loads) {
     if (IsLeftOutCase(model, name)) continue;
     std::wstring text = kvq::FormatWide(L" LC \"%s\"", name.c_str());
@@ -128,6 +128,7 @@ std::wstring AreaHead(const EtabsModel& model, const EtabsArea& area) {
 
 void WritePointObjectLoads(E2kOutput& out, int standAlone) {
   out.file.Write(L"\n$ POINT OBJECT LOADS\n");
+  StoryNames stories(out.model);
   for (const auto& [id, node] : out.model.usedNodes) {
     if (node.floor < 0) continue;
     if (node.forcedRigidFloor == -1) {  // the diaphragm's master, which ETABS makes itself
@@ -135,7 +136,7 @@ void WritePointObjectLoads(E2kOutput& out, int standAlone) {
       continue;
     }
     const int point = PointOf(out.model, id);
-    if (standAlone == 0) WriteNodeForces(out, node, point);
+    if (standAlone == 0) WriteNodeForces(out, stories, node, point);
     if (node.hasDisplacement == 1) WriteGroundDisplacement(out, node, point);
   }
 }

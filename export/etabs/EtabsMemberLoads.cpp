@@ -82,6 +82,9 @@ LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column) {
 void ConvertMemberLoads(EtabsModel& model, int kind, const kvq::model::LineLoadList& loads, float length,
                         std::vector<EtabsLineLoad>& target) {
   const bool column = kind == kColumn;
+  // Room for every load at once, and what the left-out loads did not take given back: one list
+  // of its own size, not one grown load by load.
+  target.reserve(target.size() + loads.size());
   for (const auto& [loadCase, load] : loads) {
     if (load == nullptr) continue;
     if (IsLeftOutByOptions(model.options, load->origin)) continue;
@@ -119,6 +122,7 @@ void ConvertMemberLoads(EtabsModel& model, int kind, const kvq::model::LineLoadL
     record.direction = direction ? direction->word : std::wstring_view(L"");
     target.push_back(std::move(record));
   }
+  if (target.size() < target.capacity()) target.shrink_to_fit();
 }
 
 }  // namespace kvq::etabs

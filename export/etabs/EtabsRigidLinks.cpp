@@ -58,7 +58,8 @@ EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int to
 void AppendLine(EtabsModel& model, EtabsLine line, LineKey key) {
   model.lines.push_back(std::move(line));
   model.lineCount += 1;
-  model.lineNumberByName[key] = model.lineCount;
+  // The readings register their lines mostly in ascending key order: the end is the place to try.
+  model.lineNumberByName.insert_or_assign(model.lineNumberByName.end(), key, model.lineCount);
 }
 
 void ReadRigidLinks(EtabsModel& model, const CPDataSS& store) {

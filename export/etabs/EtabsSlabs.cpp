@@ -85,7 +85,7 @@ void AppendOriented(EtabsModel& model, EtabsArea area) {
 
 // A four-node slab whose corner turns against its outline or lies on a straight run is cut at that
 // corner's neighbours into two triangles; a proper convex quadrilateral stays whole.
-void AppendQuadrilateral(EtabsModel& model, const EtabsArea& record) {
+void AppendQuadrilateral(EtabsModel& model, EtabsArea record) {
   const std::vector<int>& n = record.floorNodes;
   const bool clockwise = NodesClockwise(model, n);
   const auto at = [&n](int k) { return n[static_cast<std::size_t>((k + 4) % 4)]; };
@@ -106,7 +106,7 @@ void AppendQuadrilateral(EtabsModel& model, const EtabsArea& record) {
     AppendOriented(model, std::move(second));
     return;
   }
-  AppendOriented(model, record, clockwise);
+  AppendOriented(model, std::move(record), clockwise);
 }
 
 // A slab of five or more nodes split into pieces of three and four of them, named A, B, …; a piece
@@ -220,9 +220,9 @@ void ReadSlabs(EtabsModel& model, const CPDataSS& store) {
     record.material = MemberMaterialName(slab.material);
     record.property = SlabProperty(record.thickness, record.material, slab.slabKind);
     if (model.options.slabMode == 2) ReadMeshedSlab(model, store, slab, record, model.areas);
-    else if (record.floorNodes.size() == 4) AppendQuadrilateral(model, record);
+    else if (record.floorNodes.size() == 4) AppendQuadrilateral(model, std::move(record));
     else if (record.floorNodes.size() >= 5 && model.options.slabMode == 1) AppendSplit(model, slab, record);
-    else AppendOriented(model, record);
+    else AppendOriented(model, std::move(record));
   }
 }
 

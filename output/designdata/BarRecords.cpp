@@ -125,7 +125,9 @@ class BarStream final : public RecordStream<Record> {
         builder_.Unplaced(bar);
         continue;
       }
-      record_ = Record{};
+      // Made anew in place: assigning a made record over it would build the record twice.
+      std::destroy_at(&record_);
+      std::construct_at(&record_);
       builder_.Fill(bar, record_);
       record_.SeqNo = Listed(*list, barId);
       if (context_.TakesPartInEnvelope(bar)) envelope_.insert(envelope_.end(), barId);

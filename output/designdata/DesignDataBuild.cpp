@@ -9,7 +9,9 @@
 #include "output/designdata/FloorLayer.h"
 #include "output/designdata/WallRules.h"
 
+#include <cstdint>
 #include <cwchar>
+#include <map>
 #include <memory>
 
 namespace {
@@ -36,7 +38,8 @@ void BuildAfterWalls(BuildContext& context) {
 // takes as it goes. The coupling beams share the facts of their walls with the design walls.
 class StreamedBuild final : public kvq::output::DesignDataSource {
  public:
-  StreamedBuild(CToQelmData& set, bool qt3dRun) : context_(set, *set.Source), wallFacts_(context_) {
+  StreamedBuild(CToQelmData& set, bool qt3dRun, const PartNumberTables& partNumbers)
+      : context_(set, *set.Source), wallFacts_(context_), partNumbers_(partNumbers) {
     context_.qt3dRun = qt3dRun;
     BuildBeforeBars(context_);
     nodes_ = kvq::output::NodeRecordsOf(context_);
@@ -55,10 +58,13 @@ class StreamedBuild final : public kvq::output::DesignDataSource {
   kvq::output::RecordStream<DsdWallBeam>& WallBeams() override { return *wallBeams_; }
   kvq::output::RecordStream<DsdWall>& Walls() override { return *walls_; }
   kvq::output::RecordStream<DsdPanel>& Panels() override { return *panels_; }
+  const std::map<int32_t, int32_t>* PartNumbers() override { return partNumbers_.walls; }
+  const std::map<int32_t, int32_t>* SlabPartNumbers() override { return partNumbers_.slabs; }
 
  private:
   BuildContext context_;
   kvq::output::WallFactsTable wallFacts_;
+  const PartNumberTables partNumbers_;
   std::unique_ptr<kvq::output::RecordStream<DsdNode>> nodes_;
   std::unique_ptr<kvq::output::BarRecordStreams> bars_;
   std::unique_ptr<kvq::output::RecordStream<DsdWallBeam>> wallBeams_;
@@ -83,8 +89,19 @@ void BuildToQelmData(CToQelmData& set, bool qt3dRun) {
 }
 
 kvq::output::DesignDataOutcome BuildAndWriteDesignData(CToQelmData& set, bool qt3dRun,
-                                                       const std::filesystem::path& file) {
-  if (set.Source == nullptr) return kvq::output::WriteDesignData(set, file);
-  StreamedBuild build(set, qt3dRun);
+                                                       const std::filesystem::path& file,
+                                                       const PartNumberTables& partNumbers) {
+  if (set.Source == nullptr) {
+    // Without a build there is no source to give the tables: the set holds them.
+    const auto hold = [](auto& table, const std::map<int32_t, int32_t>* given) {
+      if (given == nullptr) return;
+      table.clear();
+      table.insert(given->begin(), given->end());
+    };
+    hold(set.ElemNoMapA, partNumbers.walls);
+    hold(set.ElemNoMapB, partNumbers.slabs);
+    return kvq::output::WriteDesignData(set, file);
+  }
+  StreamedBuild build(set, qt3dRun, partNumbers);
   return kvq::output::WriteDesignData(set, file, &build);
 }

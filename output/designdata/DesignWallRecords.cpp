@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -56,6 +57,7 @@ class DesignWallStream final : public RecordStream<DsdWall> {
   DesignWallStream(BuildContext& context, WallFactsTable& wallFacts)
       : context_(context), store_(context.store), wallFacts_(wallFacts) {
     CToQelmData& set = context.set;
+    placed_.reserve(store_.wallColumns.size());
     for (const auto& [id, source] : store_.wallColumns) {
       const CPWA* first = FirstPiece(source);
       if (first == nullptr || first->floor < 1 || first->floor > set.FloorCount) continue;
@@ -94,6 +96,20 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     int32_t seqNo;
   };
 
+  // What a design wall takes from its floor alone.
+  struct FloorValues {
+    int floor = 0;
+    bool basement = false;
+    float wallConcreteGrade = 0.0f;
+  };
+
+  // The values of the floor, found again only when the floor changes: walls come floor by floor.
+  const FloorValues& FloorValuesOf(int floor) {
+    if (!floorValues_ || floorValues_->floor != floor)
+      floorValues_ = FloorValues{floor, IsBasementFloor(floor) != 0, FloorWallConcreteGrade(context_, floor)};
+    return *floorValues_;
+  }
+
   // The wall of the design wall's first piece, null when it has none.
   const CPWA* FirstPiece(const WallColumnRecord& source) const {
     return source.wallPieces.empty() ? nullptr : store_.walls.Find(source.wallPieces.front().wallId);
@@ -124,23 +140,24 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     const RebarCodes codes = MemberRebarCodes(context_, kWallKind, first, tower, facts.rebarLevel);
     record.MainRebar = codes.main;
     record.Rebar2 = record.Rebar3 = codes.stirrup;
-    record.Rebar4 = RebarGradeCode(kWallKind, 0);
+    record.Rebar4 = defaultRebar4_;
     record.SpecF16 = std::fabs(definition.verticalRebarRatio);
     if (!(definition.verticalRebarRatio > 0.0f) && tower != nullptr) record.SpecF16 = std::fabs(tower->fWallRho);
     record.SpecNo = static_cast<float>(id % 1000000);
     record.SeisGrade = facts.grades.grade;
     record.SeisGrade2 = facts.grades.detailing;
-    record.WallType = IsBasementFloor(first.floor) ? std::abs(definition.wallKind) : 0;
+    const FloorValues& floor = FloorValuesOf(first.floor);
+    record.WallType = floor.basement ? std::abs(definition.wallKind) : 0;
     record.Attr64 = first.auxInt2;
     record.List1 = source.topNodes;
     record.List1Count = static_cast<int32_t>(record.List1.size());
     record.List2 = source.bottomNodes;
     record.List2Count = static_cast<int32_t>(record.List2.size());
-    record.PanelNo.reserve(source.wallPieces.size());
-    record.PanelWall.reserve(source.wallPieces.size());
-    record.PanelSide.reserve(source.wallPieces.size());
+    // The lists keep their storage from record to record: they grow only for the first records.
+    const int32_t firstKey = source.wallPieces.front().wallId;
     for (const kvq::model::WallPiece& piece : source.wallPieces) {
-      const CPWA* wall = store_.walls.Find(piece.wallId);
+      // The first piece's wall is at hand.
+      const CPWA* wall = piece.wallId == firstKey ? &first : store_.walls.Find(piece.wallId);
       record.PanelNo.push_back(wall ? wall->numberOnFloor : 0);
       record.PanelWall.push_back(piece.wallId);
       // Side 0 is the whole wall, 1 and 2 its stretches before and after the opening.
@@ -148,7 +165,7 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     }
     record.PanelCount = static_cast<int32_t>(record.PanelWall.size());
     record.HasList2Data = record.List2Count > 0 ? 1 : 0;
-    record.FloorWallValue = FloorWallConcreteGrade(context_, first.floor);
+    record.FloorWallValue = floor.wallConcreteGrade;
     record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, context_.couplingBeamLines);
     FillArcCentre(store_, facts.arcCentre, record);
     record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
@@ -170,6 +187,9 @@ class DesignWallStream final : public RecordStream<DsdWall> {
   std::vector<Placed> placed_;
   std::size_t next_ = 0;
   WallFactsTable& wallFacts_;
+  // The fourth rebar code, which no floor gives a wall: the wall kind's default.
+  const int32_t defaultRebar4_ = RebarGradeCode(kWallKind, 0);
+  std::optional<FloorValues> floorValues_;
   DsdWall record_;
 };
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <type_traits>
 
@@ -55,8 +56,10 @@ class Writer {
     used_ += bytes;
   }
 
+  // Inlined where a record's lists are written: most are a few words, which cost less to copy
+  // than the call.
   template <class Element>
-  void Array(const std::vector<Element>& values, int32_t count) {
+  [[gnu::always_inline]] void Array(const std::vector<Element>& values, int32_t count) {
     static_assert(sizeof(Element) % 4 == 0, "a record's lists hold whole words");
     KVQ_ASSERT(values.size() == static_cast<std::size_t>(count));
     Put(values.data(), values.size() * sizeof(Element));
@@ -86,11 +89,8 @@ class Writer {
   }
   template <class Map>
   void IntMap(const Map& values) {
-    Count(values.size());
-    for (const auto& [key, value] : values) {
-      Word(key);
-      Word(value);
-    }
+    if (const std::map<int32_t, int32_t>* given = GivenInstead(values)) return Pairs(*given);
+    Pairs(values);
   }
   void IntPairs(const std::vector<std::pair<int32_t, int32_t>>& pairs) {
     Count(pairs.size());
@@ -137,6 +137,24 @@ class Writer {
     Count(records.size());
     for (const auto& [key, record] : records) visit(key, record);
   }
+  template <class Map>
+  void Pairs(const Map& values) {
+    Count(values.size());
+    for (const auto& [key, value] : values) {
+      Word(key);
+      Word(value);
+    }
+  }
+  // The source's part numbers in place of the set's table of them; null for any other table, or
+  // when the source gives none.
+  template <class Map>
+  const std::map<int32_t, int32_t>* GivenInstead(const Map& values) {
+    if (source_ == nullptr) return nullptr;
+    const void* table = &values;
+    if (table == &set_.ElemNoMapA) return source_->PartNumbers();
+    if (table == &set_.ElemNoMapB) return source_->SlabPartNumbers();
+    return nullptr;
+  }
   // The source's stream of the set's nodes, beams, columns, braces, coupling beams, design walls or
   // panels; null for any other table, or without a source.
   template <class Records>
@@ -164,7 +182,7 @@ class Writer {
   }
 
   template <class T>
-  void Word(T value) {
+  [[gnu::always_inline]] void Word(T value) {
     static_assert(sizeof value == 4);
     char* at = Room(4);
     std::memcpy(at, &value, 4);
@@ -177,7 +195,7 @@ class Writer {
   // A run of whole words: through the buffer, or, when it is larger than the buffer, straight after
   // it. A record's lists are mostly a few words: those are copied word by word in place, where a call
   // of the library's copy would cost more than the copy itself.
-  void Put(const void* bytes, std::size_t size) {
+  [[gnu::always_inline]] void Put(const void* bytes, std::size_t size) {
     if (size <= kSmallRunBytes) {
       char* at = Room(size);
       const char* from = static_cast<const char*>(bytes);
@@ -185,6 +203,9 @@ class Writer {
       used_ += size;
       return;
     }
+    PutLarge(bytes, size);
+  }
+  [[gnu::noinline]] void PutLarge(const void* bytes, std::size_t size) {
     if (size <= kPieceBytes) {
       std::memcpy(Room(size), bytes, size);
       used_ += size;

@@ -3,7 +3,9 @@
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/RecordStream.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,10 @@ class DesignDataSource {
   virtual RecordStream<DsdWallBeam>& WallBeams() = 0;
   virtual RecordStream<DsdWall>& Walls() = 0;
   virtual RecordStream<DsdPanel>& Panels() = 0;
+  // The part numbers of walls and of slabs written in place of the set's ElemNoMapA and ElemNoMapB,
+  // which then stay empty; null: the set's.
+  virtual const std::map<int32_t, int32_t>* PartNumbers() { return nullptr; }
+  virtual const std::map<int32_t, int32_t>* SlabPartNumbers() { return nullptr; }
 };
 
 // Hands the file's bytes to sink in order, in pieces of a bounded buffer (never the whole file at

@@ -5,7 +5,6 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -24,7 +23,7 @@ class PanelStream final : public RecordStream<DsdPanel> {
   DsdPanel* Next(int32_t& id) override {
     if (next_ == walls_.end()) return nullptr;
     const auto& [wallId, wall] = *next_;
-    std::copy(wall.corners.begin(), wall.corners.end(), record_.Corners.begin());
+    record_.Corners = wall.corners;
     record_.SubRegions = SubRegionsOf(set_, wallId);
     id = wallId;
     ++next_;

@@ -3,7 +3,6 @@
 #include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
-#include "output/designdata/FloorBuckets.h"
 #include "output/designdata/MemberRules.h"
 #include "output/designdata/WallRules.h"
 
@@ -44,13 +43,9 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
  public:
   CouplingBeamStream(BuildContext& context, WallFactsTable& wallFacts)
       : context_(context), store_(context.store), wallFacts_(wallFacts) {
-    const FloorBuckets<WallBeamRecord> byFloor =
-        SortByFloor(store_.wallBeams, context.set.FloorCount,
-                    [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); });
     std::vector<int32_t> merged;
     beams_.reserve(store_.wallBeams.size());
-    for (int floor = 1; floor <= context.set.FloorCount; ++floor)
-      Place(floor, byFloor[static_cast<std::size_t>(floor)], merged);
+    for (const Carried& beam : ByFloor(context.set.FloorCount)) Place(beam, merged);
     // The floors come mostly in id order, and their beams with them.
     const auto byId = [](const Placed& a, const Placed& b) { return a.id < b.id; };
     if (!std::is_sorted(beams_.begin(), beams_.end(), byId)) std::sort(beams_.begin(), beams_.end(), byId);
@@ -113,29 +108,47 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
     if (source.secondWalls.count > 0) return &source.secondWalls.ids[0];
     return nullptr;
   }
-  static int FloorOf(const CPWA* wall) { return wall == nullptr ? -1 : wall->floor; }
+  // A coupling beam with the wall it lies in, whose floor is the beam's.
+  struct Carried {
+    int32_t id;
+    const WallBeamRecord* source;
+    const CPWA* wall;
+  };
 
-  void Place(int floor, const std::vector<std::pair<int32_t, const WallBeamRecord*>>& floorBeams,
-             std::vector<int32_t>& merged) {
+  // The beams whose carrying wall lies on a floor built, floor by floor and in id order on each,
+  // each carrying wall looked up once.
+  std::vector<Carried> ByFloor(int floorCount) const {
+    std::vector<Carried> beams;
+    beams.reserve(store_.wallBeams.size());
+    for (const auto& [id, source] : store_.wallBeams) {
+      const CPWA* wall = CarryingWall(source);
+      if (wall != nullptr && wall->floor >= 1 && wall->floor <= floorCount) beams.push_back({id, &source, wall});
+    }
+    // The beams come mostly floor by floor already.
+    const auto byFloor = [](const Carried& a, const Carried& b) { return a.wall->floor < b.wall->floor; };
+    if (!std::is_sorted(beams.begin(), beams.end(), byFloor)) std::stable_sort(beams.begin(), beams.end(), byFloor);
+    return beams;
+  }
+
+  void Place(const Carried& beam, std::vector<int32_t>& merged) {
+    const auto& [id, source, wall] = beam;
+    if (SkippedInQt3d(context_, *wall) || context_.LeftOut(*wall)) return;
+    const int floor = wall->floor;
+    if (source->sourceKey != 0) {
+      merged.push_back(id);
+      beams_.push_back({.id = id, .floor = floor, .mergedInto = source->sourceKey, .source = source});
+      return;
+    }
     CToQelmData& set = context_.set;
     std::vector<int32_t>& group = set.FloorGroups[static_cast<std::size_t>(floor - 1)].WallBeams;
-    for (const auto& [id, source] : floorBeams) {
-      const CPWA* wall = CarryingWall(*source);
-      if (SkippedInQt3d(context_, *wall) || context_.LeftOut(*wall)) continue;
-      if (source->sourceKey != 0) {
-        merged.push_back(id);
-        beams_.push_back({.id = id, .floor = floor, .mergedInto = source->sourceKey, .source = source});
-        continue;
-      }
-      group.push_back(id);
-      beams_.push_back({.id = id,
-                        .floor = floor,
-                        .seqNo = static_cast<int32_t>(group.size()),
-                        .source = source,
-                        .wall = wall,
-                        .facts = &wallFacts_.Of(*wall)});
-      if (context_.TakesPartInEnvelope(*wall)) set.EnvWallBeams.insert(id);
-    }
+    group.push_back(id);
+    beams_.push_back({.id = id,
+                      .floor = floor,
+                      .seqNo = static_cast<int32_t>(group.size()),
+                      .source = source,
+                      .wall = wall,
+                      .facts = &wallFacts_.Of(*wall)});
+    if (context_.TakesPartInEnvelope(*wall)) set.EnvWallBeams.insert(id);
   }
 
   // The placed beam of the id; null when none is.
@@ -195,10 +208,7 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
     record.WallFloorNo = wall.numberOnFloor;
     FillArcCentre(store_, facts.arcCentre, record);
     record.SpecA = definition.openingBeamRebarForm;
-    const auto listed = [](const kvq::model::WallIdList& list) {
-      return static_cast<std::size_t>(std::clamp(list.count, 0, kvq::model::WallIdList::kCapacity));
-    };
-    record.Walls.reserve(listed(source.firstWalls) + listed(source.secondWalls));
+    // The list keeps its storage from record to record.
     for (const kvq::model::WallIdList* list : {&source.firstWalls, &source.secondWalls})
       for (int i = 0; i < list->count && i < kvq::model::WallIdList::kCapacity; ++i)
         record.Walls.push_back(list->ids[i]);

@@ -143,15 +143,15 @@ bool kvq::output::FeaWriter::WriteFeaFile() {
 }
 
 // The record set on the run's store with the hand-over tables, filled and written as the
-// project's .2ds file (into "$QT3D" in that run): the bar records go into the file as they are made.
+// project's .2ds file (into "$QT3D" in that run): the bar records go into the file as they are made,
+// and the part numbers straight from the run's tables.
 void kvq::output::FeaWriter::WriteDesignDataFile() {
   CToQelmData set(data);
-  CopyTable(set.ElemNoMapA, numbering.PartNumberMap);
-  CopyTable(set.ElemNoMapB, numbering.SlabPartNumberMap);
   CopyTable(set.SlabElemNoMap, numbering.SlabElementMap);
   CopyTable(set.LinkBraceMap, numbering.LinkMemberMap);
   CopyTable(set.LinkNodeMap, numbering.NodeLinkMap);
   CopyTable(set.NodeLinkSrcMap, numbering.ElasticLinkMap);
   CopyTable(set.SubRegionNoMap, numbering.InterfaceLineNumberMap);
-  BuildAndWriteDesignData(set, options.qt3d, kvq::output::DesignDataPath(options.qt3d));
+  BuildAndWriteDesignData(set, options.qt3d, kvq::output::DesignDataPath(options.qt3d),
+                          {&numbering.PartNumberMap, &numbering.SlabPartNumberMap});
 }

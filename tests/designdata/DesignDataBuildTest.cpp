@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -228,6 +229,40 @@ TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheRecordsGivesTheFileOfTheSetBu
   EXPECT_EQ(streamed.FloorGroups[2].Beams, (Ids{1000007, 3000001}));
   EXPECT_EQ(streamed.FloorGroups[0].Walls, (Ids{1000007, 1000008}));
   EXPECT_EQ(streamed.FloorGroups[2].Walls, (Ids{5}));
+  fs::remove(file);
+}
+
+// The part numbers of walls and slabs handed to the streamed write land in the file where the set's
+// own tables would, from where they are: the set stays without them. Without a source store the set
+// takes the tables given (replacing its own) and is written with them; a table not given leaves the
+// set's.
+TEST_F(DesignDataGroupsTest, PartNumberTablesGivenToTheWriteAreWrittenAsTheSetsOwn) {
+  Wall(1000101, {1000001, 1000002, 1000002, 1000001});
+  const std::map<int32_t, int32_t> walls{{1000101, 3}, {2000105, 7}};
+  const std::map<int32_t, int32_t> slabs{{1000201, 2}};
+  const auto fileBytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  const fs::path file = fs::current_path() / "numbers.2ds";
+
+  CToQelmData& whole = Build();
+  whole.ElemNoMapA.insert(walls.begin(), walls.end());
+  whole.ElemNoMapB.insert(slabs.begin(), slabs.end());
+  const std::string expected = kvq::output::EncodedDesignData(whole);
+  CToQelmData streamed(&store);
+  ASSERT_TRUE(BuildAndWriteDesignData(streamed, false, file, {&walls, &slabs}).Succeeded());
+  EXPECT_EQ(fileBytes(file), expected);
+  EXPECT_TRUE(streamed.ElemNoMapA.empty() && streamed.ElemNoMapB.empty());
+
+  // Without a store: the slab table of the set stays, the wall table given replaces the set's.
+  CToQelmData held;
+  held.ElemNoMapA = {{5, 50}};
+  held.ElemNoMapB = {{6, 60}};
+  ASSERT_TRUE(BuildAndWriteDesignData(held, false, file, {&walls, nullptr}).Succeeded());
+  EXPECT_EQ(held.ElemNoMapA, (CToQelmData::RecordMap<int32_t, int32_t>{{1000101, 3}, {2000105, 7}}));
+  EXPECT_EQ(held.ElemNoMapB, (CToQelmData::RecordMap<int32_t, int32_t>{{6, 60}}));
+  EXPECT_EQ(fileBytes(file), kvq::output::EncodedDesignData(held));
   fs::remove(file);
 }
 

@@ -192,6 +192,29 @@ TEST_F(E2kLoadsTest, LineLoadsOfCasesMembersAndColumns) {
             "LINELOAD  \"B2\"  \"BASE\"  TYPE \"POINTM\" DIR \"2\" LC \"LIVE\" MVAL 3000.000000 RDIST 0.5000\r\n");
 }
 
+// Names outside ASCII reach the lines as the file encodes text: Chinese in code page 936, "#" for a
+// character it lacks, a carriage return as a line end of its own; a case name ends at a NUL.
+TEST_F(E2kLoadsTest, LineLoadNamesOutsideAsciiAreEncodedAsTheWholeLine) {
+  EtabsModel model = kvqtest::TwoStoryE2kModel(0);
+  kvq::etabs::EtabsLine beam;
+  beam.label = L"B梁1";
+  beam.story = 1;
+  beam.caseLoads[L"恒载"] = {{0.25f, 2.0f}};
+  beam.memberLoads.push_back({L"活\r载\U0001F600", L"UNIF", L"UNILOAD", L"GRAV", {{0.0f, 4.0f}, {1.0f, 4.0f}}});
+  beam.memberLoads.push_back({std::wstring(L"AB\0CD", 5), L"UNIF", L"UNILOAD", L"GRAV", {{0.0f, 1.0f}, {1.0f, 1.0f}}});
+  model.lines = {beam};
+  const std::string bytes = kvqtest::E2kWritten(model, kvq::etabs::WriteLineObjectLoads);
+  EXPECT_EQ(bytes, kvq::exporter::EncodeExportText(
+                       L"\n$ LINE OBJECT LOADS\n"
+                       L"LINELOAD  \"B梁1\"  \"STORY1\"  TYPE \"POINTF\" DIR \"GRAV\" LC \"恒载\" FVAL 2000.000000 RDIST 0.2500\n"
+                       L"LINELOAD  \"B梁1\"  \"STORY1\"  TYPE \"UNIFF\" DIR \"GRAV\" LC \"活\r载\U0001F600\" FVAL 4.000000\n"
+                       L"LINELOAD  \"B梁1\"  \"STORY1\"  TYPE \"UNIFF\" DIR \"GRAV\" LC \"AB\" FVAL 1.000000\n",
+                       kvq::etabs::kE2kLineEnds));
+  EXPECT_NE(bytes.find("LINELOAD  \"B\xC1\xBA" "1\"  \"STORY1\"  TYPE \"POINTF\" DIR \"GRAV\" LC \"\xBA\xE3\xD4\xD8\""),
+            std::string::npos);
+  EXPECT_NE(bytes.find("LC \"\xBB\xEE\r\n\xD4\xD8#\" FVAL 4.000000\r\n"), std::string::npos);
+}
+
 // Six points are three trapezoids by pairs; the temperatures are written with parameter 113.
 TEST_F(E2kLoadsTest, SixPointsByPairsAndLineTemperatures) {
   EtabsModel model = kvqtest::TwoStoryE2kModel(1);

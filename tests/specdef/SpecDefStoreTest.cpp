@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -110,9 +112,28 @@ TEST(MemberIndexTest, RoomMadeAheadOfEachPassKeepsTheEntries) {
     index.Reserve(100);
     for (int k = 1; k <= 100; ++k) index.Enter(1000 + k, pass, k + pass);
     EXPECT_EQ(index.Find(1001), MemberIndex::Place(pass, 1 + pass)) << pass;
+    EXPECT_EQ(index.size(), 100u) << "each pass holds each id once, pass " << pass;
   }
   for (int k = 1; k <= 100; ++k) EXPECT_EQ(index.Find(1000 + k), MemberIndex::Place(3, k + 3)) << k;
   EXPECT_EQ(index.Find(1101), std::nullopt);
+}
+
+// A building's worth of ids entered without room made first, the floors' runs of ids side by side
+// with ids of every sign: each is found at its place after the table has grown many times, and an
+// id never entered is not.
+TEST(MemberIndexTest, ManyIdsEnteredWithoutRoomMadeAreAllFound) {
+  MemberIndex index;
+  const std::int32_t odd[] = {0, -1, -100001, 2147483647, -2147483647 - 1};
+  for (std::size_t k = 0; k < std::size(odd); ++k) index.Enter(odd[k], -1, static_cast<int>(k));
+  for (int s = 1; s <= 40; ++s)
+    for (int k = 1; k <= 250; ++k) index.Enter(100000 * s + k, s, k);
+  EXPECT_EQ(index.size(), 40u * 250u + std::size(odd));
+  for (int s = 1; s <= 40; ++s)
+    for (int k = 1; k <= 250; ++k) ASSERT_EQ(index.Find(100000 * s + k), MemberIndex::Place(s, k)) << s << " " << k;
+  for (std::size_t k = 0; k < std::size(odd); ++k)
+    EXPECT_EQ(index.Find(odd[k]), MemberIndex::Place(-1, static_cast<int>(k))) << odd[k];
+  for (const std::int32_t absent : {1, 100000, 100251, 4100001, -2, 2147483646})
+    EXPECT_EQ(index.Find(absent), std::nullopt) << absent;
 }
 
 TEST_F(DefinitionStore, WrittenDefinitionsReadBackUnchanged) {
