@@ -131,26 +131,6 @@ bool ExportTextFile::Write(std::wstring_view text) {
   return file_->Write(bytes_);
 }
 
-bool ExportTextFile::WriteEncoded(std::string_view bytes) {
-  if (!Good() || done_) return false;
-  // Code page 936 holds no byte of a line end inside a character: its bytes after the first are
-  // 0x40 and above, so every "\n" and "\r" here is a character of its own.
-  const bool carriageReturns = ends_ == LineEnds::kLineFeedAndCarriageReturn;
-  bytes_.clear();
-  bytes_.reserve(bytes.size() + bytes.size() / 8);
-  for (std::size_t from = 0; from < bytes.size();) {
-    const std::size_t end = carriageReturns ? bytes.find_first_of("\r\n", from) : bytes.find('\n', from);
-    if (end == std::string_view::npos) {
-      bytes_.append(bytes.substr(from));
-      break;
-    }
-    bytes_.append(bytes.substr(from, end - from));
-    bytes_.append("\r\n", 2);
-    from = end + 1;
-  }
-  return file_->Write(bytes_);
-}
-
 bool ExportTextFile::Print(const wchar_t* format, ...) {
   if (!Good() || done_) return false;
   text_.clear();

@@ -65,9 +65,6 @@ class ExportTextFile {
 
   // Appends text ("\n" ends a line). False once any step has failed.
   bool Write(std::wstring_view text);
-  // Appends text already in the file's code page, such as ASCII a writer put together itself or
-  // names EncodeExportText gave, with its line ends as Write takes them: each becomes CR LF.
-  bool WriteEncoded(std::string_view bytes);
   // Appends formatted text; a malformed format fails the file.
   bool Print(const wchar_t* format, ...);
   // Puts the file in place of the old one. False when any step failed: the failure is reported

@@ -88,8 +88,8 @@ void StartBeamLine(std::string& text, int number, int material, int section, int
 // A beam element of an angle of 0.
 void WriteLevelBeamLine(MgtLines& lines, int number, int material, int section, int nodeI, int nodeJ) {
   StartBeamLine(lines.text(), number, material, section, nodeI, nodeJ);
-  lines.text() += "0\n"sv;
-  lines.LineDone();
+  lines.text() += '0';
+  lines.EndLine();
 }
 
 void WriteLineElement(MgtOutput& out, MgtNodeNumbers& nodes, MgtLines& lines, const MidasLine& line) {
@@ -101,8 +101,7 @@ void WriteLineElement(MgtOutput& out, MgtNodeNumbers& nodes, MgtLines& lines, co
   if (!material || !nodeI || !nodeJ) return;
   StartBeamLine(lines.text(), line.number, *material, section->number, *nodeI, *nodeJ);
   kvq::AppendFixed(lines.text(), LineAngle(line, *section), 0);
-  lines.text() += '\n';
-  lines.LineDone();
+  lines.EndLine();
 }
 
 // A wall beam holds its section's number; its material and nodes are keys.

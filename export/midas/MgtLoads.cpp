@@ -142,7 +142,7 @@ void WriteBeamLoads(MgtOutput& out, const LoadBlock& block, const std::vector<in
   MgtBeamLoadText text;
   for (const MidasBeamLoad& load : model.beamLoads) {
     if (load.loadCase != block.code || !Writable(load)) continue;
-    if (!any) line += "\n*BEAMLOAD    ; Element Beam Loads\n"sv;
+    if (!any) line += "\r\n*BEAMLOAD    ; Element Beam Loads\r\n"sv;
     any = true;
     const bool against = block.gravity && ((load.elementKind == kBeamKind && load.direction == L"LY"sv) ||
                                            (load.elementKind == kColumnKind && load.direction == L"LZ"sv));
@@ -152,8 +152,7 @@ void WriteBeamLoads(MgtOutput& out, const LoadBlock& block, const std::vector<in
     text.AppendPoints(line, load, against ? -1.0f : 1.0f);
     line += ' ';
     if (block.staged) line += groups[LoadGroupPosition(stages, BeamLoadStage(model, load.elementNumber))];
-    line += '\n';
-    lines.LineDone();
+    lines.EndLine();
   }
 }
 

@@ -19,8 +19,7 @@ void WriteNodeLine(MgtLines& lines, NumberTextMemory& metres, const MidasNode& n
     line += ", "sv;
     metres.Append(line, millimetres);
   }
-  line += '\n';
-  lines.LineDone();
+  lines.EndLine();
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ void WriteMgtNodalMasses(MgtOutput& out) {
       line += i == 0 ? ", "sv : ","sv;
       tonnes.Append(line, node.masses[i]);
     }
-    line += ",0.000,0.000,0.000\n"sv;
-    lines.LineDone();
+    line += ",0.000,0.000,0.000"sv;
+    lines.EndLine();
   }
 }
 

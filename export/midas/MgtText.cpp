@@ -36,7 +36,7 @@ void AppendMgtWord(std::string& line, std::wstring_view word) {
 
 void MgtLines::Flush() {
   if (text_.empty()) return;
-  file_.WriteEncoded(text_);
+  file_.WriteBytes(text_);
   text_.clear();
 }
 

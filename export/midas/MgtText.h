@@ -1,7 +1,7 @@
 #pragma once
 // Lines of the long sections of a .mgt file (a line per node, element, mass or load) put together
 // as their bytes, without a format to read and without wide text to convert: text of the file's
-// code page, handed to ExportTextFile::WriteEncoded many lines at a time.
+// code page with CR LF line ends, handed to ExportTextFile::WriteBytes many lines at a time.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,9 +21,10 @@ void AppendMgtWord(std::string& line, std::wstring_view word);
 // A name of the model as the file's bytes, to be appended to many lines.
 std::string EncodedMgtName(std::wstring_view name);
 
-// The lines of one section: appended to text() and written to the file in batches. Whatever is
-// left is written by Flush, at the latest when the batch ends; text of the file written between
-// (ExportTextFile::Write) must come after a Flush.
+// The lines of one section: appended to text(), each ended by EndLine (CR LF), and written to the
+// file in batches. Whatever is left is written by Flush, at the latest when the batch ends; text
+// of the file written between (ExportTextFile::Write) must come after a Flush. Text with a line
+// end of its own writes it as CR LF.
 class MgtLines {
  public:
   explicit MgtLines(kvq::exporter::ExportTextFile& file) : file_(file) {}
@@ -32,8 +33,9 @@ class MgtLines {
   MgtLines& operator=(const MgtLines&) = delete;
 
   std::string& text() { return text_; }
-  // Called after each line: writes the batch once it is large enough.
-  void LineDone() {
+  // Ends the line, and writes the batch once it is large enough.
+  void EndLine() {
+    text_ += "\r\n";
     if (text_.size() >= kBatchBytes) Flush();
   }
   void Flush();

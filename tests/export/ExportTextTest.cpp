@@ -95,39 +95,6 @@ TEST(ExportTextFile, AFailedFileKeepsTheOldOneAndIsReported) {
   EXPECT_NE(kvqhost::FilesNotWritten()[1].file.find(L"b.s2k"), std::wstring::npos);
 }
 
-// Text a writer put together as the file's bytes takes the same line ends as wide text, and its
-// code page bytes pass as they are.
-TEST(ExportTextFile, EncodedTextTakesTheFilesLineEnds) {
-  using kvq::exporter::LineEnds;
-  struct Case {
-    LineEnds ends;
-    std::string text;
-    std::string want;
-  };
-  const Case cases[] = {
-      {LineEnds::kLineFeed, "a\nbc\n\nd", "a\r\nbc\r\n\r\nd"},
-      {LineEnds::kLineFeed, "a\rb\r\n", "a\rb\r\r\n"},
-      {LineEnds::kLineFeedAndCarriageReturn, "a\rb\r\nc", "a\r\nb\r\n\r\nc"},
-      {LineEnds::kLineFeed, "\xD6\xD0\xCE\xC4\n", "\xD6\xD0\xCE\xC4\r\n"},
-      {LineEnds::kLineFeed, "", ""},
-  };
-  for (const Case& c : cases) {
-    {
-      kvq::exporter::ExportTextFile out("a.mgt", {}, c.ends);
-      EXPECT_TRUE(out.Write(L"x\n"));
-      EXPECT_TRUE(out.WriteEncoded(c.text));
-      ASSERT_TRUE(out.Commit());
-    }
-    EXPECT_EQ(kvqtest::ReadBytes("a.mgt"), "x\r\n" + c.want) << c.text;
-  }
-  // After a failure the bytes are refused like any other text.
-  kvq::exporter::ExportTextFile bad("b.mgt");
-  EXPECT_FALSE(bad.Print(L"%q\n", 1));
-  EXPECT_FALSE(bad.WriteEncoded("more\n"));
-  EXPECT_FALSE(bad.Commit());
-  EXPECT_FALSE(std::filesystem::exists("b.mgt"));
-}
-
 // A name from the model, as each program's file can carry it: what would end the name, the line or
 // the command there becomes "_", and a name without such characters stays as it is.
 TEST(DeckName, EachSyntaxReplacesWhatWouldEndTheNameThere) {

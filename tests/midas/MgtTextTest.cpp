@@ -133,13 +133,12 @@ TEST(MgtLines, ASectionsLinesReachTheFileInOrderWithCrLf) {
         kvq::midas::AppendMgtInteger(lines.text(), k * 7 - 70000);
         lines.text() += ", ";
         kvq::midas::AppendMgtWord(lines.text(), L"UNILOAD");
-        lines.text() += '\n';
-        lines.LineDone();
+        lines.EndLine();
         want += "      " + std::to_string(k * 7 - 70000) + ", UNILOAD\r\n";
       }
       // A word that is not ASCII goes in as the code page's bytes.
       kvq::midas::AppendMgtWord(lines.text(), L"荷载组1");
-      lines.text() += '\n';
+      lines.EndLine();
       want += "\xBA\xC9\xD4\xD8\xD7\xE9" "1\r\n";
     }
     file.Write(L"*END\n");
