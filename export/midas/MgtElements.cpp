@@ -3,16 +3,21 @@
 // thickness and its nodes by MIDAS number; an element whose record the model lacks is left out
 // and the missing key reported once (FindMidasRecord).
 #include "export/midas/MgtSections.h"
+#include "export/midas/MgtText.h"
 #include "export/midas/MidasWalls.h"
+#include "win/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace kvq::midas {
 
 namespace {
 
 using kvq::exporter::FormatExportLine;
+using namespace std::string_view_literals;
 
 // The host shape types that turn an element further: an angle by -90 degrees, a channel by -180.
 constexpr int kAngleShape = 28;
@@ -66,25 +71,47 @@ double LineAngle(const MidasLine& line, const MidasSection& section) {
   return static_cast<double>(angle) + static_cast<double>(section.extraRotation);
 }
 
-void WriteLineElement(MgtOutput& out, const MidasLine& line) {
+// "      %d, BEAM, %d, %d, %d, %d, " of a beam element's number, material, section and nodes; the
+// angle and the line end follow.
+void StartBeamLine(std::string& text, int number, int material, int section, int nodeI, int nodeJ) {
+  text += "      "sv;
+  AppendMgtInteger(text, number);
+  text += ", BEAM, "sv;
+  for (const int value : {material, section, nodeI}) {
+    AppendMgtInteger(text, value);
+    text += ", "sv;
+  }
+  AppendMgtInteger(text, nodeJ);
+  text += ", "sv;
+}
+
+// A beam element of an angle of 0.
+void WriteLevelBeamLine(MgtLines& lines, int number, int material, int section, int nodeI, int nodeJ) {
+  StartBeamLine(lines.text(), number, material, section, nodeI, nodeJ);
+  lines.text() += '0';
+  lines.EndLine();
+}
+
+void WriteLineElement(MgtOutput& out, MgtNodeNumbers& nodes, MgtLines& lines, const MidasLine& line) {
   const MidasSection* section = LineSection(out.job, line);
   if (section == nullptr) return;
   const std::optional<int> material = LineMaterial(out.job, line, *section);
-  const std::optional<int> nodeI = MgtNodeNumber(out.job, line.nodeI, false);
-  const std::optional<int> nodeJ = MgtNodeNumber(out.job, line.nodeJ, false);
+  const std::optional<int> nodeI = nodes.Of(line.nodeI, false);
+  const std::optional<int> nodeJ = nodes.Of(line.nodeJ, false);
   if (!material || !nodeI || !nodeJ) return;
-  out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, %.0f\n", line.number, *material, section->number, *nodeI, *nodeJ,
-                 LineAngle(line, *section));
+  StartBeamLine(lines.text(), line.number, *material, section->number, *nodeI, *nodeJ);
+  kvq::AppendFixed(lines.text(), LineAngle(line, *section), 0);
+  lines.EndLine();
 }
 
 // A wall beam holds its section's number; its material and nodes are keys.
-void WriteWallBeam(MgtOutput& out, const MidasLine& beam) {
+void WriteWallBeam(MgtOutput& out, MgtNodeNumbers& nodes, MgtLines& lines, const MidasLine& beam) {
   const std::optional<int> material =
       MaterialNumber(out.job, out.job.model->frameMaterials, beam.materialKey, L"frameMaterials");
-  const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, true);
-  const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, true);
+  const std::optional<int> nodeI = nodes.Of(beam.nodeI, true);
+  const std::optional<int> nodeJ = nodes.Of(beam.nodeJ, true);
   if (!material || !nodeI || !nodeJ) return;
-  out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
+  WriteLevelBeamLine(lines, beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
 }
 
 std::optional<int> WallMaterial(MidasExportJob& job, const MidasWall& wall) {
@@ -144,22 +171,41 @@ std::optional<int> MgtNodeNumber(MidasExportJob& job, int key, bool added) {
   return node->number;
 }
 
+MgtNodeNumbers::MgtNodeNumbers(MidasExportJob& job) : job_(job) {
+  nodes_.reserve(job.model->nodes.size());
+  for (const auto& [key, node] : job.model->nodes) nodes_.emplace_back(key, node.number);
+  added_.reserve(job.model->addedNodes.size());
+  for (const auto& [key, node] : job.model->addedNodes) added_.emplace_back(key, node.number);
+}
+
+std::optional<int> MgtNodeNumbers::Of(int key, bool allowAdded) {
+  const std::vector<std::pair<int, int>>& table = allowAdded && key <= 0 ? added_ : nodes_;
+  const auto at = std::lower_bound(table.begin(), table.end(), key,
+                                   [](const std::pair<int, int>& entry, int wanted) { return entry.first < wanted; });
+  if (at != table.end() && at->first == key) return at->second;
+  return MgtNodeNumber(job_, key, allowAdded);
+}
+
 void WriteMgtLineElements(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   out.file.Write(L"\n*ELEMENT    ; Elements\n");
-  for (const auto& [key, line] : model.lineElements) WriteLineElement(out, line);
+  MgtLines lines(out.file);
+  MgtNodeNumbers nodes(out.job);
+  for (const auto& [key, line] : model.lineElements) WriteLineElement(out, nodes, lines, line);
   if (model.options.wallsAsWallElements != 1) return;
-  for (const auto& [key, beam] : model.wallBeams) WriteWallBeam(out, beam);
+  for (const auto& [key, beam] : model.wallBeams) WriteWallBeam(out, nodes, lines, beam);
 }
 
 void WriteMgtRigidBeams(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
+  if (model.rigidBeams.empty()) return;
+  MgtLines lines(out.file);
+  MgtNodeNumbers nodes(out.job);
   for (const MidasLine& beam : model.rigidBeams) {
-    const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, false);
-    const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, false);
+    const std::optional<int> nodeI = nodes.Of(beam.nodeI, false);
+    const std::optional<int> nodeJ = nodes.Of(beam.nodeJ, false);
     if (!nodeI || !nodeJ) continue;
-    out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, model.rigidBarMaterial, model.rigidBarSection,
-                   *nodeI, *nodeJ);
+    WriteLevelBeamLine(lines, beam.number, model.rigidBarMaterial, model.rigidBarSection, *nodeI, *nodeJ);
   }
 }
 

@@ -60,9 +60,9 @@ void WriteRigidLinkLine(MgtOutput& out, const RigidLinkLine& line) {
 
 constexpr int kDX = 0, kDY = 1, kRZ = 5;
 
-// The rigid floors, one line per master; returns slave number: its floor's master number (the
-// first master wins).
-std::map<int, int> WriteDiaphragms(MgtOutput& out) {
+// The rigid floors, one line per master; with masters asked for, returns slave number: its floor's
+// master number (the first master wins).
+std::map<int, int> WriteDiaphragms(MgtOutput& out, bool masters) {
   std::map<int, int> masterOfSlave;
   for (const auto& [masterKey, slaveKeys] : out.job.model->diaphragms) {
     const std::optional<int> master = MgtNodeNumber(out.job, masterKey, false);
@@ -71,7 +71,7 @@ std::map<int, int> WriteDiaphragms(MgtOutput& out) {
     for (int key : slaveKeys)
       if (const std::optional<int> slave = MgtNodeNumber(out.job, key, false)) {
         slaves.push_back(*slave);
-        masterOfSlave.try_emplace(*slave, *master);
+        if (masters) masterOfSlave.try_emplace(*slave, *master);
       }
     out.file.Print(L"      %d, 110001 ,%s,\n", *master, MgtItemText(CompactNumberList(std::move(slaves))).c_str());
   }
@@ -120,7 +120,7 @@ void WriteMgtRigidLinks(MgtOutput& out) {
     lines.push_back(RigidLinkLine{*master, *slave, link.linked});
   }
 
-  const std::map<int, int> masterOfSlave = WriteDiaphragms(out);
+  const std::map<int, int> masterOfSlave = WriteDiaphragms(out, !firstInPlaneLink.empty());
   std::vector<RigidLinkLine> extra;
   for (const auto& [master, position] : firstInPlaneLink) {
     const auto floorMaster = masterOfSlave.find(master);

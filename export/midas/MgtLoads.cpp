@@ -2,11 +2,14 @@
 // specified displacements, pressures and nodal temperatures. With the construction order the dead
 // loads form the staged case CSDead and each load names the load group of its stage.
 #include "building/Parameters.h"
+#include "export/midas/MgtBeamLoadText.h"
 #include "export/midas/MgtSections.h"
+#include "export/midas/MgtText.h"
 #include "win/Format.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
+#include <iterator>
 #include <cmath>
 
 namespace kvq::midas {
@@ -57,13 +60,17 @@ bool Writable(const MidasBeamLoad& load) {
   return false;
 }
 
-// The load group of a stage: "荷载组p" with p its position in the stage list; a stage the list lacks
-// takes the latest listed stage before it, else the first. No group without listed stages.
-std::wstring LoadGroup(const std::vector<int>& stages, int stage) {
-  if (stages.empty()) return {};
+// The position (from 1) of a stage's load group "荷载组p" in the stage list: a stage the list lacks
+// takes the latest listed stage before it, else the first. 0, no group, without listed stages.
+std::size_t LoadGroupPosition(const std::vector<int>& stages, int stage) {
+  if (stages.empty()) return 0;
   auto at = std::upper_bound(stages.begin(), stages.end(), stage);
-  const std::ptrdiff_t position = at == stages.begin() ? 1 : at - stages.begin();
-  return MgtLoadGroupName(static_cast<int>(position));
+  return at == stages.begin() ? 1 : static_cast<std::size_t>(at - stages.begin());
+}
+
+std::wstring LoadGroup(const std::vector<int>& stages, int stage) {
+  const std::size_t position = LoadGroupPosition(stages, stage);
+  return position == 0 ? std::wstring() : MgtLoadGroupName(static_cast<int>(position));
 }
 
 int NodeStage(const MidasModel& model, int number) {
@@ -114,45 +121,38 @@ void WriteNodalLoads(MgtOutput& out, const LoadBlock& block, const std::vector<i
   }
 }
 
-// Appends the integer as "%d" gives it.
-void AppendInteger(std::wstring& text, int value) {
-  char digits[16];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text.append(static_cast<const char*>(digits), end);
+// The load group names of a staged block as the file's bytes, by position in the stage list
+// (index 0, no group, is empty); none for a block without groups.
+std::vector<std::string> EncodedLoadGroups(const LoadBlock& block, const std::vector<int>& stages) {
+  std::vector<std::string> names;
+  if (!block.staged) return names;
+  names.emplace_back();
+  for (std::size_t p = 1; p <= stages.size(); ++p) names.push_back(EncodedMgtName(MgtLoadGroupName(static_cast<int>(p))));
+  return names;
 }
 
 // The beam loads are the longest block of a file, one line for each load of each element: each
-// line is put together in text (a buffer reused from line to line) without a format to read.
+// line is put together as its bytes, without a format to read.
 void WriteBeamLoads(MgtOutput& out, const LoadBlock& block, const std::vector<int>& stages) {
   const MidasModel& model = *out.job.model;
+  const std::vector<std::string> groups = EncodedLoadGroups(block, stages);
   bool any = false;
-  std::wstring text;
+  MgtLines lines(out.file);
+  std::string& line = lines.text();
+  MgtBeamLoadText text;
   for (const MidasBeamLoad& load : model.beamLoads) {
     if (load.loadCase != block.code || !Writable(load)) continue;
-    if (!any) out.file.Write(L"\n*BEAMLOAD    ; Element Beam Loads\n");
+    if (!any) line += "\r\n*BEAMLOAD    ; Element Beam Loads\r\n"sv;
     any = true;
-    const bool against = block.gravity && ((load.direction == L"LY"sv && load.elementKind == kBeamKind) ||
-                                           (load.direction == L"LZ"sv && load.elementKind == kColumnKind));
-    const float sign = against ? -1.0f : 1.0f;
-    text.assign(L"      ");
-    AppendInteger(text, load.elementNumber);
-    text += L", BEAM   , ";
-    text += load.loadType;
-    text += L", ";
-    text += load.direction;
-    text += L", NO , NO, aDir[1], , , , ";
-    for (std::size_t k = 0; k < load.points.size(); ++k) {
-      const auto& [distance, value] = load.points[k];
-      kvq::AppendFixed(text, static_cast<double>(distance), 6);
-      text += L", ";
-      // Adding 0 turns a negated 0 into 0, so that no "-0.000000" is printed.
-      kvq::AppendFixed(text, static_cast<double>(sign * value + 0.0f), 6);
-      text += k + 1 < load.points.size() ? L", " : L",";
-    }
-    text += L' ';
-    if (block.staged) text += LoadGroup(stages, BeamLoadStage(model, load.elementNumber));
-    text += L'\n';
-    out.file.Write(text);
+    const bool against = block.gravity && ((load.elementKind == kBeamKind && load.direction == L"LY"sv) ||
+                                           (load.elementKind == kColumnKind && load.direction == L"LZ"sv));
+    line += "      "sv;
+    AppendMgtInteger(line, load.elementNumber);
+    text.AppendWords(line, load);
+    text.AppendPoints(line, load, against ? -1.0f : 1.0f);
+    line += ' ';
+    if (block.staged) line += groups[LoadGroupPosition(stages, BeamLoadStage(model, load.elementNumber))];
+    lines.EndLine();
   }
 }
 
@@ -281,15 +281,21 @@ void WriteMgtLiveLoads(MgtOutput& out) { WriteGravityBlock(out, L"LIVE", {kLiveC
 
 void WriteMgtWindLoads(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
-  for (const WindCase& wind : kWindCases) {
+  // Which wind cases have loads to write, each table walked once.
+  std::array<bool, std::size(kWindCases)> loaded{};
+  const auto windCase = [&loaded](int code) -> bool* {
+    for (std::size_t k = 0; k < std::size(kWindCases); ++k)
+      if (kWindCases[k].code == code) return &loaded[k];
+    return nullptr;
+  };
+  for (const MidasNodalLoad& load : model.nodalLoads)
+    if (bool* flag = windCase(load.loadCase); flag != nullptr && !*flag) *flag = Significant(load);
+  for (const MidasBeamLoad& load : model.beamLoads)
+    if (bool* flag = windCase(load.loadCase); flag != nullptr && !*flag) *flag = Writable(load);
+  for (std::size_t k = 0; k < std::size(kWindCases); ++k) {
+    const WindCase& wind = kWindCases[k];
     const LoadBlock block{wind.code, false, false};
-    const bool nodal = std::any_of(model.nodalLoads.begin(), model.nodalLoads.end(), [&](const MidasNodalLoad& load) {
-      return load.loadCase == wind.code && Significant(load);
-    });
-    const bool beam = std::any_of(model.beamLoads.begin(), model.beamLoads.end(), [&](const MidasBeamLoad& load) {
-      return load.loadCase == wind.code && Writable(load);
-    });
-    if (!nodal && !beam) continue;
+    if (!loaded[k]) continue;
     out.file.Print(L"\n*USE-STLD, %s\n", wind.name);
     WriteNodalLoads(out, block, {}, false);
     WriteBeamLoads(out, block, {});

@@ -2,17 +2,24 @@
 #include "export/midas/MgtSections.h"
 #include "export/midas/MidasNodes.h"
 
-#include "export/common/CoordinateRounding.h"
+#include "export/midas/MgtText.h"
 
 namespace kvq::midas {
 
 namespace {
 
-using kvq::exporter::MetresText;
+using namespace std::string_view_literals;
 
-void WriteNodeLine(kvq::exporter::ExportTextFile& file, const MidasNode& node) {
-  file.Print(L"      %d, %s, %s, %s\n", node.number, MetresText(node.x).c_str(), MetresText(node.y).c_str(),
-             MetresText(node.z).c_str());
+// "      %d, x, y, z" with the coordinates in metres.
+void WriteNodeLine(MgtLines& lines, NumberTextMemory& metres, const MidasNode& node) {
+  std::string& line = lines.text();
+  line += "      "sv;
+  AppendMgtInteger(line, node.number);
+  for (const float millimetres : {node.x, node.y, node.z}) {
+    line += ", "sv;
+    metres.Append(line, millimetres);
+  }
+  lines.EndLine();
 }
 
 }  // namespace
@@ -35,8 +42,10 @@ void WriteMgtNodes(MgtOutput& out) {
   out.file.Write(L"\n*NODE    ; Nodes\n");
   out.file.Write(L"        ; iNO, X, Y, Z\n");
   // The analysis model's nodes, then the added ones.
-  for (const auto& [key, node] : model.nodes) WriteNodeLine(out.file, node);
-  for (const auto& [key, node] : model.addedNodes) WriteNodeLine(out.file, node);
+  MgtLines lines(out.file);
+  NumberTextMemory metres(&AppendMgtMetres);
+  for (const auto& [key, node] : model.nodes) WriteNodeLine(lines, metres, node);
+  for (const auto& [key, node] : model.addedNodes) WriteNodeLine(lines, metres, node);
 }
 
 void WriteMgtLocalAxes(MgtOutput& out) {

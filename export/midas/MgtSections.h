@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvq::midas {
@@ -46,6 +47,20 @@ struct MgtSection {
 // The MIDAS number of a node key: keys above 0 are analysis nodes, others added nodes (looked up
 // there only when allowAdded). A missing node is reported once and gives no number.
 std::optional<int> MgtNodeNumber(MidasExportJob& job, int key, bool allowAdded);
+// The MIDAS numbers of node keys for the writers that look up nodes line after line: the keys and
+// numbers of both node tables, taken once into sorted arrays and searched by halves. A key that
+// neither holds goes to MgtNodeNumber, which reports it once. The model must not change while it
+// is in use.
+class MgtNodeNumbers {
+ public:
+  explicit MgtNodeNumbers(MidasExportJob& job);
+  std::optional<int> Of(int key, bool allowAdded);
+
+ private:
+  MidasExportJob& job_;
+  std::vector<std::pair<int, int>> nodes_;  // key, number
+  std::vector<std::pair<int, int>> added_;
+};
 // The compact list of a set of numbers, ascending: a run of consecutive numbers a..b is one item
 // "atob", a lone number its decimal; an equal number starts a new run.
 std::vector<std::wstring> CompactNumberList(std::vector<int> numbers);

@@ -2,6 +2,7 @@
 // releases. A line whose node or element the model lacks is left out (reported once); a section
 // without data is left out, keyword included.
 #include "export/midas/MgtSections.h"
+#include "export/midas/MgtText.h"
 
 #include <numeric>
 #include <optional>
@@ -12,6 +13,8 @@ namespace {
 
 // A spring or link whose stiffnesses sum to less than this carries nothing.
 constexpr double kNoStiffness = 0.000001;
+
+using namespace std::string_view_literals;
 
 double StiffnessSum(const auto& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
@@ -75,10 +78,19 @@ void WriteMgtNodalMasses(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   if (model.massNodes.empty()) return;
   out.file.Write(L"\n*NODALMASS    ; Nodal Masses\n");
+  // "      %d, %.3f,%.3f,%.3f,0.000,0.000,0.000" of mX, mY and mZ.
+  MgtLines lines(out.file);
+  std::string& line = lines.text();
+  NumberTextMemory tonnes(&AppendMgtFixed3);
   for (const MidasNode& node : model.massNodes) {
-    float m[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < 3 && i < node.masses.size(); ++i) m[i] = node.masses[i];
-    out.file.Print(L"      %d, %.3f,%.3f,%.3f,0.000,0.000,0.000\n", node.number, m[0], m[1], m[2]);
+    line += "      "sv;
+    AppendMgtInteger(line, node.number);
+    for (std::size_t i = 0; i < node.masses.size(); ++i) {
+      line += i == 0 ? ", "sv : ","sv;
+      tonnes.Append(line, node.masses[i]);
+    }
+    line += ",0.000,0.000,0.000"sv;
+    lines.EndLine();
   }
 }
 

@@ -3,6 +3,7 @@
 // steps share, the shape counters the section writers number names with, and the references it
 // could not resolve.
 #include "export/midas/MidasModel.h"
+#include "export/midas/MidasPositionIndex.h"
 
 #include <array>
 #include <filesystem>
@@ -27,7 +28,7 @@ struct MidasBuildContext {
   int linkCounter = 1;
   int thicknessCounter = 1;
   int wallIdCounter = 1;
-  std::map<std::wstring, int> positionIndex;  // "%.2f+%.2f+%.2f" of x, y, z (mm): the node key there
+  MidasPositionIndex positionIndex;
   // The store's sections as a member of each kind shows them (before its material is applied):
   // many members share a section, and converting it measures its shape each time.
   std::map<std::pair<const CPSect*, int>, MidasSection> convertedSections;

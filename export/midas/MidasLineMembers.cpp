@@ -66,9 +66,9 @@ struct LineSource {
 
 int SectionKey(const CPBar& member) { return member.section != nullptr ? member.section->id : 0; }
 
-// The member's section as MIDAS shows it, not yet registered. Each store section is converted
-// once for each kind of member.
-MidasSection ConvertedSection(MidasBuildContext& context, const CPBar& member, MidasMemberWord word) {
+// The member's section as MIDAS shows it, not yet registered and before its material is applied.
+// Each store section is converted once for each kind of member.
+const MidasSection& ConvertedSection(MidasBuildContext& context, const CPBar& member, MidasMemberWord word) {
   const auto [converted, added] =
       context.convertedSections.try_emplace({member.section, static_cast<int>(word)}, MidasSection{});
   if (added) {
@@ -76,7 +76,13 @@ MidasSection ConvertedSection(MidasBuildContext& context, const CPBar& member, M
     CPSect unresolved;
     ConvertSection(converted->second, member.section != nullptr ? *member.section : unresolved, word);
   }
-  MidasSection section = converted->second;
+  return converted->second;
+}
+
+// The section a member registers: the converted one, with a steel-concrete section's ratios of the
+// member's own material.
+MidasSection MemberSection(const CPBar& member, const MidasSection& converted) {
+  MidasSection section = converted;
   if (section.sectionClass == MidasSectionClass::kSteelConcrete && member.material != nullptr) {
     MidasMaterial steelConcrete;
     steelConcrete.first.modulus = member.material->ElasticModulus();
@@ -85,19 +91,23 @@ MidasSection ConvertedSection(MidasBuildContext& context, const CPBar& member, M
   return section;
 }
 
-void RegisterSection(MidasBuildContext& context, MidasModel& model, const CPBar& member, MidasSection section,
-                     float scale) {
-  if (section.sectionClass == MidasSectionClass::kGeneral && member.material != nullptr)
+// Registers the member's section under its key (or its key and factor) unless one is there: only a
+// section met for the first time is copied.
+void RegisterSection(MidasBuildContext& context, MidasModel& model, const CPBar& member,
+                     const MidasSection& converted, float scale) {
+  if (converted.sectionClass == MidasSectionClass::kGeneral && member.material != nullptr)
     AddGeneralMaterial(context, *member.material, model);
   const int key = SectionKey(member);
   if (!MidasSectionScaled(scale)) {
     if (model.sections.contains(key)) return;
+    MidasSection section = MemberSection(member, converted);
     section.number = context.sectionCounter++;
     model.sections.emplace(key, std::move(section));
     return;
   }
   const std::wstring scaledKey = MidasScaledSectionKey(key, scale);
   if (model.scaledSections.contains(scaledKey)) return;
+  MidasSection section = MemberSection(member, converted);
   section.number = context.sectionCounter++;
   section.name += kvq::exporter::FormatExportLine({}, L"%.2f", static_cast<double>(scale));
   section.stiffnessScale = scale;
@@ -141,8 +151,9 @@ void RegisterLine(MidasBuildContext& context, MidasModel& model, const LineSourc
     model.offsetElements.push_back(line);
   if (line.releaseI != MidasRelease::kNone || line.releaseJ != MidasRelease::kNone)
     model.releasedElements.push_back(line);
-  model.elementNumberToKey[line.number] = source.key;
-  model.lineElements[source.key] = line;
+  // Numbers only grow, and the store's tables are walked in key order: both entries usually go last.
+  model.elementNumberToKey.insert_or_assign(model.elementNumberToKey.end(), line.number, source.key);
+  model.lineElements.insert_or_assign(model.lineElements.end(), source.key, line);
   model.stages[line.stage] = 1;
   AddMemberLoads(context, line, source.length, source.loads, model);
 }
@@ -191,7 +202,7 @@ void AddBeamElement(MidasBuildContext& context, MidasModel& model, const CPDataS
                           beam.stiffAmplify};
   MidasLine line;
   if (!StartLine(model, source, line)) return;
-  const MidasSection section = ConvertedSection(context, beam, MidasMemberWord::kBeam);
+  const MidasSection& section = ConvertedSection(context, beam, MidasMemberWord::kBeam);
   const bool keepOwn = model.options.wallsAsWallElements == 1 && KeepsOwnMaterialWhenRigid(section);
   NumberLine(context, model, source, keepOwn, line);
   RegisterSection(context, model, beam, section, source.scale);

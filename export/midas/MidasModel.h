@@ -28,7 +28,7 @@ struct MidasNode {
   int key = 0;  // the analysis node id, or the exporter's negative key
   float x = 0, y = 0, z = 0;
   int floor = 0;
-  std::vector<float> masses;          // mX, mY, mZ, written as they stand
+  std::array<float, 3> masses{};      // mX, mY, mZ, written as they stand
   int rigidFloorReference = 0;        // copied from the analysis node
   std::vector<double> springs;        // SDx, SDy, SDz, SRx, SRy, SRz
   std::vector<double> displacements;  // Dx, Dy, Dz, Rx, Ry, Rz

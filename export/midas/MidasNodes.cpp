@@ -2,7 +2,6 @@
 #include "export/midas/MidasNodes.h"
 
 #include "building/Parameters.h"
-#include "export/common/ExportText.h"
 #include "export/midas/MidasStoredLoads.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
@@ -14,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 
 namespace kvq::midas {
 
@@ -66,13 +66,10 @@ bool VerticalSeismicOn() {
   return vertical == kVerticalSeismicByFactor || vertical == kVerticalSeismicBySpectrum;
 }
 
-std::wstring MidasPositionKey(float x, float y, float z) {
-  return kvq::exporter::FormatExportLine({}, L"%.2f+%.2f+%.2f", static_cast<double>(x), static_cast<double>(y),
-                                         static_cast<double>(z));
-}
-
 int AddAnalysisNode(MidasBuildContext& context, const CPDataSS& store, MidasModel& model, const CPJD& node) {
-  if (model.nodes.count(node.id) != 0) return node.id;
+  // The store's nodes come in id order: the place of a new one is usually the end.
+  const auto place = model.nodes.lower_bound(node.id);
+  if (place != model.nodes.end() && place->first == node.id) return node.id;
   const Point3f at = store.GetNodeCoord(node.id);
   if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) {
     kvq::services::ReportProblem(kStrMidasNodeNotANumber, node.id);
@@ -104,8 +101,8 @@ int AddAnalysisNode(MidasBuildContext& context, const CPDataSS& store, MidasMode
     model.localAxisNodes.push_back(record);
   }
 
-  model.nodeAnalysisIds[record.number] = node.id;
-  model.nodes[node.id] = record;
+  model.nodeAnalysisIds.insert_or_assign(model.nodeAnalysisIds.end(), record.number, node.id);
+  model.nodes.emplace_hint(place, node.id, record);
   // An analysis node stays under its id even where another node already holds the position.
   RegisterNodePosition(context, record);
 
@@ -133,13 +130,14 @@ int AddNodeAt(MidasBuildContext& context, MidasModel& model, float x, float y, f
 }
 
 int RegisterNodePosition(MidasBuildContext& context, const MidasNode& node) {
-  const auto [at, added] = context.positionIndex.try_emplace(MidasPositionKey(node.x, node.y, node.z), node.key);
-  return added ? 0 : at->second;
+  return context.positionIndex.Register(node.x, node.y, node.z, node.key);
 }
 
 void SettleNodeStages(MidasModel& model) {
   if (model.stages.empty()) return;
-  std::map<int, int> earliest;  // node key: the earliest stage of its elements
+  // Node key: the earliest stage of its elements. Only looked up, never walked.
+  std::unordered_map<int, int> earliest;
+  earliest.reserve(model.nodes.size() + model.addedNodes.size());
   const auto use = [&earliest](int key, int stage) {
     const auto [at, added] = earliest.try_emplace(key, stage);
     if (!added) at->second = std::min(at->second, stage);

@@ -12,10 +12,6 @@ class CPJD;
 
 namespace kvq::midas {
 
-// The text that indexes a position: "%.2f+%.2f+%.2f" of x, y, z in mm. Points whose texts are
-// equal are one node, whatever their distance (0.004 mm apart across a rounding edge are two).
-std::wstring MidasPositionKey(float x, float y, float z);
-
 // Whether vertical seismic action is on (analysis parameter 604 is 60403 or 60404): the nodes'
 // masses then act in Z too.
 bool VerticalSeismicOn();

@@ -116,4 +116,46 @@ TEST(MgtElements, WallBeamsInWallElementModeAndEveryWallInGroup1PastTheWallIdLim
                                kFloorPlates);
 }
 
+// A node key the model lacks leaves out every element that names it and is told once per table; an
+// added node's key counts only where added nodes may stand (a wall beam), not on a line element or
+// a rigid beam.
+TEST(MgtElements, ElementsOnNodesTheModelLacksAreLeftOutAndToldOnce) {
+  MidasModel model = ElementModel();
+  model.options.wallsAsWallElements = 1;
+  model.walls.clear();
+  model.plates.clear();
+  model.sections[7].number = 3;
+  const auto line = [&model](int number, int nodeI, int nodeJ) {
+    MidasLine element;
+    element.number = number;
+    element.materialKey = 1;
+    element.sectionKey = 7;
+    element.nodeI = nodeI;
+    element.nodeJ = nodeJ;
+    model.lineElements[number] = element;
+  };
+  line(40, 1, 2);
+  line(41, 2, 99);  // no node 99
+  line(42, 99, 3);
+  line(43, -1, 4);  // an added node on a line element: looked up among analysis nodes, not there
+  line(44, 3, 4);
+  MidasLine rigid = model.rigidBeams.front();
+  rigid.number = 21;
+  rigid.nodeJ = -1;
+  model.rigidBeams.push_back(rigid);
+  MidasLine wallBeam = model.wallBeams.at(30);
+  wallBeam.number = 31;
+  wallBeam.nodeJ = -7;  // no added node -7
+  model.wallBeams[31] = wallBeam;
+  MidasExportJob job;
+  job.model = &model;
+  EXPECT_EQ(Elements(job), "\r\n*ELEMENT    ; Elements\r\n"
+                           "      40, BEAM, 1, 3, 1, 2, 0\r\n"
+                           "      44, BEAM, 1, 3, 3, 4, 0\r\n"
+                           "      30, BEAM, 1, 8, 3, 5, 0\r\n"
+                           "      20, BEAM, 6, 9, 1, 2, 0\r\n");
+  // nodes 99 and -1, added node -7.
+  EXPECT_EQ(job.missing.size(), 3u);
+}
+
 }  // namespace

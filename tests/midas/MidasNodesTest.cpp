@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -33,7 +34,7 @@ TEST_F(MidasNodesTest, AnAnalysisNodeTakesItsMassSupportStageAndLoadsAsItsRigidF
     int vertical;  // analysis parameter 604
     int floor, constructionStage;
     // Expected:
-    std::vector<float> masses;
+    std::array<float, 3> masses;
     bool fixed, pinned, massNode;
     std::size_t loads;
     int stage;
@@ -231,3 +232,31 @@ TEST_F(MidasNodesTest, NodesEndInADeclaredStageNoLaterThanTheirFirstElement) {
 }
 
 }  // namespace
+
+// The index keeps every text it is given, over many blocks of texts and the longest texts alike,
+// and answers a position by its text alone.
+TEST(MidasPositionIndex, AnswersEveryPositionByItsTextAfterManyOthers) {
+  kvq::midas::MidasPositionIndex index;
+  const auto x = [](int k) { return static_cast<float>(k % 97) * 1250.5f; };
+  const auto z = [](int k) { return static_cast<float>(k / 97) * 3300.0f; };
+  for (int k = 1; k <= 20000; ++k) ASSERT_EQ(index.Register(x(k), -0.25f * static_cast<float>(k), z(k), k), 0) << k;
+  EXPECT_EQ(index.Register(3.4e38f, -3.4e38f, 1.0f, -1), 0);
+  EXPECT_EQ(index.Register(0.0f, 0.0f, 0.0f, -2), 0);
+  // A negative zero is another text ("-0.00"), so another position.
+  EXPECT_EQ(index.Register(-0.0f, 0.0f, 0.0f, -3), 0);
+  EXPECT_EQ(index.Register(-0.004f, 0.0f, 0.0f, -4), -3);
+  EXPECT_EQ(index.size(), 20003u);
+  for (int k = 1; k <= 20000; ++k)
+    ASSERT_EQ(index.Register(x(k) + 0.001f, -0.25f * static_cast<float>(k), z(k), -5), k) << k;
+  EXPECT_EQ(index.Register(3.4e38f, -3.4e38f, 1.004f, -5), -1);
+  EXPECT_EQ(index.size(), 20003u);
+
+  // A copy answers alike and goes its own way.
+  kvq::midas::MidasPositionIndex copy;
+  copy = index;
+  index = kvq::midas::MidasPositionIndex();
+  EXPECT_EQ(copy.Register(x(20000), -5000.0f, z(20000), -6), 20000);
+  EXPECT_EQ(copy.Register(1.0f, 2.0f, 3.0f, -7), 0);
+  EXPECT_EQ(copy.size(), 20004u);
+  EXPECT_EQ(index.Register(1.0f, 2.0f, 3.0f, -8), 0);
+}
