@@ -46,12 +46,9 @@ void AbaqusInpWriter::WriteFloorNodeSets(TextStream& out, const DataModel& model
   std::map<int, std::vector<int>> floors;
   for (const auto& [id, node] : model.m_mapNode)
     if (node.floorNode != 0) floors[node.floor].push_back(id);
-  std::string text;
   for (auto& [floor, ids] : floors) {
     out.Print(L"*Nset, Nset=Floor%d\n", floor);
-    FormatIdList(ids, text);
-    text += '\n';
-    out.WriteAscii(text);
+    WriteIdSet(out, ids);
   }
   out.Print(L"*Nset, Nset=AllFloors\n");
   for (const auto& entry : floors) out.Print(L"Floor%d\n", entry.first);
