@@ -1,8 +1,11 @@
 #include "export/abaqus/deck/CardText.h"
 
+#include "win/Format.h"
 #include "win/TextStream.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace kvq::abaqus {
 
@@ -32,8 +35,20 @@ void AppendId(std::string& text, int id) {
 }
 
 CardLine& CardLine::Put(std::string_view text) {
-  for (const char c : text) Put(c);
+  while (!text.empty()) {
+    MakeRoom(1);
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(buffer_ + kRoom - at_));
+    std::memcpy(at_, text.data(), length);
+    at_ += length;
+    text.remove_prefix(length);
+  }
   return *this;
+}
+
+CardLine& CardLine::Fixed(double value, int precision) {
+  number_.clear();
+  AppendFixed(number_, value, precision);
+  return Put(number_);
 }
 
 void CardLine::Write() {

@@ -44,6 +44,8 @@ class CardLine {
     return *this;
   }
   CardLine& Put(std::string_view text);
+  // The number as "%.<precision>f" prints it.
+  CardLine& Fixed(double value, int precision);
   // Hands the text put together so far to the stream.
   void Write();
 
@@ -56,6 +58,7 @@ class CardLine {
   TextStream& out_;
   char buffer_[kRoom];
   char* at_ = buffer_;
+  std::string number_;  // the text of a fixed-point number, reused
 };
 
 // Writes the ids as one line, "%d,%d,...,%d", put together without a format: the lines of the
