@@ -44,8 +44,9 @@ class TextStream {
   bool textMode_;
   // The ANSI code page keeps ASCII characters as their bytes (checked when the stream opens).
   bool ansiKeepsAscii_ = false;
-  // ASCII text goes into the file in writes of about this many bytes.
-  static constexpr std::size_t kPendingBytes = 64 * 1024;
+  // ASCII text goes into the file in writes of about this many bytes: each write costs the file
+  // system about as much as copying a few tens of kilobytes, so a large file goes in few of them.
+  static constexpr std::size_t kPendingBytes = 1024 * 1024;
   // Bytes in the ANSI code page not yet written: ASCII lines are formatted straight into them.
   std::string pending_;
   // The wide text of a line that is not ASCII, reused from one line to the next.

@@ -2,6 +2,7 @@
 // file with its floor sets, and the sets of the post-processing scripts.
 #include "AbaqusJobFixture.h"
 #include "ExportNodeFixture.h"
+#include "export/abaqus/deck/CardText.h"
 #include "win/TextStream.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,47 @@ TEST(AbaqusIdLists, FifteenIdsToALineSortedWithoutAFinalLineEnd) {
     EXPECT_EQ(kvq::WideToAnsi(text.GetString()), c.text);
     EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
   }
+}
+
+// The set lists go out a row at a time: the same rows as the listed text, each line end CR LF, and
+// one line end after the list (the nodes outside slab interiors: none after a short last row).
+TEST(AbaqusIdLists, SetsWrittenRowByRowAsTheTextListsThem) {
+  struct Case {
+    int count;
+    std::string set;   // WriteIdSet
+    std::string rows;  // WriteIdRows without a line end after a short last row
+  };
+  const std::string row15 = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,\r\n";
+  const Case cases[] = {{0, "\r\n", ""},
+                        {1, "1,\r\n", "1,"},
+                        {15, row15, row15},
+                        {16, row15 + "16,\r\n", row15 + "16,"},
+                        {31, row15 + "16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,\r\n31,\r\n",
+                         row15 + "16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,\r\n31,"}};
+  for (const Case& c : cases) {
+    std::vector<int> ids;
+    for (int id = c.count; id >= 1; --id) ids.push_back(id);
+    std::vector<int> sorted(ids.rbegin(), ids.rend());
+    EXPECT_EQ(Written([&](kvq::TextStream& out) { kvq::abaqus::WriteIdSet(out, ids); }), c.set) << c.count;
+    EXPECT_EQ(Written([&](kvq::TextStream& out) { kvq::abaqus::WriteIdRows(out, sorted, false); }), c.rows) << c.count;
+  }
+}
+
+// An element line longer than the room its writer puts it together in reaches the file whole.
+TEST(AbaqusIdLists, ElementLinesOfAnyLengthAndOfAnElementWithoutNodes) {
+  std::vector<int> nodes;
+  std::string expected = "-2147483648,";
+  for (int k = 0; k < 40; ++k) {
+    nodes.push_back(100000000 + k);
+    expected += (k == 0 ? "" : ",") + std::to_string(100000000 + k);
+  }
+  EXPECT_EQ(Written([&](kvq::TextStream& out) { kvq::abaqus::WriteIdLine(out, -2147483647 - 1, nodes); }),
+            expected + "\r\n");
+  EXPECT_EQ(Written([&](kvq::TextStream& out) {
+              kvq::abaqus::WriteIdLine(out, 7, {});
+              kvq::abaqus::WriteIdLine(out, {12, 3, -4});
+            }),
+            "7,\r\n12,3,-4\r\n");
 }
 
 TEST(AbaqusNodeFile, NodesInTheLengthUnitFloorSetsAndLiveLoadSetsOfExistingNodesOnly) {

@@ -28,8 +28,9 @@ bool WritesConnectorFile(const DataModel& model);
 // Sorts the ids ascending (in place) and lists them as "%d," each, a line end after every 15th id
 // but the last: 15 to a line, no line end at the end.
 void FormatIdList(std::vector<int>& ids, CString& text);
-// The same as bytes, for the long lists of the tower and floor sets.
-void FormatIdList(std::vector<int>& ids, std::string& text);
+// Sorts the ids ascending (in place) and writes them as FormatIdList lists them, with a line end
+// after the list: the long lists of the tower and floor sets.
+void WriteIdSet(TextStream& out, std::vector<int>& ids);
 // The same in the list's own order.
 void FormatIdListInOrder(const std::vector<int>& ids, CString& text);
 

@@ -8,7 +8,6 @@
 #include "services/LogManager.h"
 #include "win/TextStream.h"
 
-#include <string>
 
 namespace kvq::abaqus {
 
@@ -30,7 +29,6 @@ const wchar_t* BeamType(const DataModel& model, const CString& setName, bool fir
 }
 
 void WriteSectionSets(TextStream& out, const DataModel& model) {
-  std::string line;
   for (const auto& [setName, bars] : model.m_mapSectionBars) {
     if (WrittenBarSetHead(model, bars) == nullptr) continue;
     const auto section = model.m_mapSection.find(setName);
@@ -43,15 +41,14 @@ void WriteSectionSets(TextStream& out, const DataModel& model) {
     out.Print(L"*ELEMENT, TYPE=%s, ELSET=%s\n", type, section->second.elementSet.GetString());
     model.ForEachBar(bars, [&](const DmBarElem& bar) {
       if (threeNodes)
-        WriteIdLine(out, line, {bar.number, bar.nodeI, bar.middleNode, bar.nodeJ});
+        WriteIdLine(out, {bar.number, bar.nodeI, bar.middleNode, bar.nodeJ});
       else
-        WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ});
+        WriteIdLine(out, {bar.number, bar.nodeI, bar.nodeJ});
     });
   }
 }
 
 void WriteNamedSets(TextStream& out, const DataModel& model) {
-  std::string line;
   const auto tables = NamedBarTables(model);
   for (std::size_t t = 0; t < tables.size(); ++t) {
     const bool firstTable = t == 0;
@@ -62,11 +59,11 @@ void WriteNamedSets(TextStream& out, const DataModel& model) {
       out.Print(L"*ELEMENT, TYPE=%s, ELSET=%s\n", type, DeckSetName(setName).GetString());
       model.ForEachBar(bars, [&](const DmBarElem& bar) {
         if (firstTable && bar.section.Find(L"VBeam") >= 0)
-          WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ});
+          WriteIdLine(out, {bar.number, bar.nodeI, bar.nodeJ});
         else if (threeNodes)
-          WriteIdLine(out, line, {bar.number, bar.nodeI, bar.middleNode, bar.nodeJ, bar.orientationNode});
+          WriteIdLine(out, {bar.number, bar.nodeI, bar.middleNode, bar.nodeJ, bar.orientationNode});
         else
-          WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ, bar.orientationNode});
+          WriteIdLine(out, {bar.number, bar.nodeI, bar.nodeJ, bar.orientationNode});
       });
     }
   }

@@ -1,8 +1,11 @@
 #include "export/abaqus/deck/CardText.h"
 
+#include "win/Format.h"
 #include "win/TextStream.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace kvq::abaqus {
 
@@ -31,14 +34,58 @@ void AppendId(std::string& text, int id) {
   text.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
 }
 
-void WriteIdLine(TextStream& out, std::string& line, std::initializer_list<int> ids) {
-  line.clear();
-  for (const int id : ids) {
-    if (!line.empty()) line += ',';
-    AppendId(line, id);
+CardLine& CardLine::Put(std::string_view text) {
+  while (!text.empty()) {
+    MakeRoom(1);
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(buffer_ + kRoom - at_));
+    std::memcpy(at_, text.data(), length);
+    at_ += length;
+    text.remove_prefix(length);
   }
-  line += '\n';
-  out.WriteAscii(line);
+  return *this;
+}
+
+CardLine& CardLine::Fixed(double value, int precision) {
+  number_.clear();
+  AppendFixed(number_, value, precision);
+  return Put(number_);
+}
+
+void CardLine::Write() {
+  out_.WriteAscii(std::string_view(buffer_, static_cast<std::size_t>(at_ - buffer_)));
+  at_ = buffer_;
+}
+
+void WriteIdLine(TextStream& out, std::initializer_list<int> ids) {
+  CardLine line(out);
+  bool first = true;
+  for (const int id : ids) {
+    if (!first) line.Put(',');
+    line.Id(id);
+    first = false;
+  }
+  line.Put('\n').Write();
+}
+
+void WriteIdLine(TextStream& out, int first, const std::vector<int>& rest) {
+  CardLine line(out);
+  line.Id(first).Put(',');
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (i > 0) line.Put(',');
+    line.Id(rest[i]);
+  }
+  line.Put('\n').Write();
+}
+
+void WriteIdRows(TextStream& out, const std::vector<int>& ids, bool endShortRow) {
+  CardLine row(out);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    row.Id(ids[i]).Put(',');
+    if ((i + 1) % kIdsPerRow == 0) row.Put('\n').Write();
+  }
+  if (ids.size() % kIdsPerRow == 0) return;
+  if (endShortRow) row.Put('\n');
+  row.Write();
 }
 
 void PrintIdRows(TextStream& out, const std::vector<int>& ids) {

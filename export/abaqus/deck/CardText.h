@@ -3,9 +3,12 @@
 #include "export/abaqus/model/DataModel.h"
 #include "mfc/CString.h"
 
+#include <charconv>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvq {
@@ -21,9 +24,52 @@ CString DeckSetName(const CString& name);
 void AppendId(CString& text, int id);
 void AppendId(std::string& text, int id);
 
+// Puts the text of a line together in place, ids as "%d" and characters as they are, and hands it
+// to the stream with Write: no text object and no format per line. What does not fit its room is
+// handed over before the line is complete (the same bytes reach the file).
+class CardLine {
+ public:
+  explicit CardLine(TextStream& out) : out_(out) {}
+  CardLine(const CardLine&) = delete;
+  CardLine& operator=(const CardLine&) = delete;
+
+  CardLine& Id(int id) {
+    MakeRoom(kIdChars);
+    at_ = std::to_chars(at_, at_ + kIdChars, id).ptr;
+    return *this;
+  }
+  CardLine& Put(char c) {
+    MakeRoom(1);
+    *at_++ = c;
+    return *this;
+  }
+  CardLine& Put(std::string_view text);
+  // The number as "%.<precision>f" prints it.
+  CardLine& Fixed(double value, int precision);
+  // Hands the text put together so far to the stream.
+  void Write();
+
+ private:
+  static constexpr std::size_t kIdChars = 11;  // "-2147483648"
+  static constexpr std::size_t kRoom = 256;
+  void MakeRoom(std::size_t bytes) {
+    if (static_cast<std::size_t>(buffer_ + kRoom - at_) < bytes) Write();
+  }
+  TextStream& out_;
+  char buffer_[kRoom];
+  char* at_ = buffer_;
+  std::string number_;  // the text of a fixed-point number, reused
+};
+
 // Writes the ids as one line, "%d,%d,...,%d", put together without a format: the lines of the
-// element blocks. line is the caller's, kept from line to line for its room.
-void WriteIdLine(TextStream& out, std::string& line, std::initializer_list<int> ids);
+// element blocks.
+void WriteIdLine(TextStream& out, std::initializer_list<int> ids);
+// The first id and a comma, then the list's ids comma-separated, as one line: "%d," and "%d,...,%d".
+void WriteIdLine(TextStream& out, int first, const std::vector<int>& rest);
+
+// Writes "%d," for each id, a line end after every 15th id, and one after a last row of fewer
+// (when endShortRow): the long id lists of the node and element sets, a row at a time.
+void WriteIdRows(TextStream& out, const std::vector<int>& ids, bool endShortRow);
 
 // An id list: "%d," for every id but the last, "%d" for the last, a line break after every 15th
 // id and one more after the list (an empty list gives one empty line).

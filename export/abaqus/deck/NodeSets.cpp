@@ -4,11 +4,9 @@
 #include "export/abaqus/deck/CardText.h"
 #include "export/common/CoordinateRounding.h"
 
-#include "win/Format.h"
 #include "win/TextStream.h"
 
 #include <map>
-#include <string>
 
 namespace kvq::abaqus {
 
@@ -16,22 +14,20 @@ void AbaqusInpWriter::WriteNodes(TextStream& out, const DataModel& model) const 
   const double factor = m_dLengthFactor;
   out.Print(L"*NODE, nset=allnode\n");
   // "%d,%.3f,%.3f,%.3f" put together without a format to parse: the deck's longest block.
-  std::string line;
+  CardLine line(out);
   for (const auto& [id, node] : model.m_mapNode) {
-    line.clear();
-    AppendId(line, id);
+    line.Id(id);
     for (const double coordinate : {node.x, node.y, node.z}) {
-      line += ',';
+      line.Put(',');
       if (factor >= 1.0) {
-        AppendFixed(line, coordinate * factor, 3);
+        line.Fixed(coordinate * factor, 3);
         continue;
       }
       // In metres a position keeps its tenth of a millimetre: a fourth decimal where it has one.
       const int tenths = exporter::PositionTenths(coordinate);
-      AppendFixed(line, tenths / 10.0 * factor, tenths % 10 == 0 ? 3 : 4);
+      line.Fixed(tenths / 10.0 * factor, tenths % 10 == 0 ? 3 : 4);
     }
-    line += '\n';
-    out.WriteAscii(line);
+    line.Put('\n').Write();
   }
   if (model.m_bConstructSeq == 0 || !(model.m_fLiveFactor > 0)) return;
   // A set may only name nodes the deck defines: a live load on a node the model lacks gets none.
@@ -46,12 +42,9 @@ void AbaqusInpWriter::WriteFloorNodeSets(TextStream& out, const DataModel& model
   std::map<int, std::vector<int>> floors;
   for (const auto& [id, node] : model.m_mapNode)
     if (node.floorNode != 0) floors[node.floor].push_back(id);
-  std::string text;
   for (auto& [floor, ids] : floors) {
     out.Print(L"*Nset, Nset=Floor%d\n", floor);
-    FormatIdList(ids, text);
-    text += '\n';
-    out.WriteAscii(text);
+    WriteIdSet(out, ids);
   }
   out.Print(L"*Nset, Nset=AllFloors\n");
   for (const auto& entry : floors) out.Print(L"Floor%d\n", entry.first);

@@ -6,12 +6,10 @@
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/LogManager.h"
-#include "win/Format.h"
 #include "win/TextStream.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <string_view>
 
 namespace kvq::abaqus {
@@ -33,31 +31,18 @@ bool TakesGroundSprings(int analysisKind) { return analysisKind == 0 || analysis
 }  // namespace
 
 void AbaqusInpWriter::WriteMassElements(TextStream& out, DataModel& model) {
-  // Each mass's four lines are put together without a format (one mass per node of the model).
-  std::string text;
+  // Each mass's lines are put together without a format (one mass per node of the model).
+  CardLine line(out);
   ForEachDefinedNode(model, model.m_mapNodeMass, [&](int node, float mass) {
     if (!(mass > kLeastMass)) return;
-    text.clear();
-    text += kMassElementHead;
-    AppendId(text, node);
-    text += '\n';
-    AppendId(text, model.m_nNextElemId++);
-    text += ',';
-    AppendId(text, node);
-    text += '\n';
-    if (model.m_nAbaqusVersion != 0) {
-      out.WriteAscii(text);
-      text.clear();
+    line.Put(kMassElementHead).Id(node).Put('\n').Write();
+    line.Id(model.m_nNextElemId++).Put(',').Id(node).Put('\n').Write();
+    if (model.m_nAbaqusVersion != 0)
       out.Print(L"*MASS,ELSET=M%d,ALPHA=%f,Beta=%f\n", node, model.m_dMassDamping, model.m_dStiffDamping);
-    } else {
-      text += kMassHead;
-      AppendId(text, node);
-      text += '\n';
-    }
+    else
+      line.Put(kMassHead).Id(node).Put('\n').Write();
     // Masses are kept in kg.
-    AppendFixed(text, mass * m_dMassFactor, 4);
-    text += '\n';
-    out.WriteAscii(text);
+    line.Fixed(mass * m_dMassFactor, 4).Put('\n').Write();
   });
 }
 

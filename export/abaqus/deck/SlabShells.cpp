@@ -88,18 +88,9 @@ void AbaqusInpWriter::WriteSlabShells(TextStream& out, DataModel& model) {
     for (const auto& [name, slabs] : *sets) {
       out.Print(L"*ELEMENT, TYPE=%s, ELSET=Slab%s\n", type, name.GetString());
       DataModel::IntList& elements = (*written)[name];
-      CString line;  // the element's number and its nodes, comma-separated
       for (const DmSlab* slab : slabs) {
         elements.push_back(slab->elementId);
-        line.Empty();
-        AppendId(line, slab->elementId);
-        line += L',';
-        for (std::size_t i = 0; i < slab->nodes.size(); ++i) {
-          AppendId(line, slab->nodes[i]);
-          if (i + 1 < slab->nodes.size()) line += L',';
-        }
-        line += L'\n';
-        out.Write(line.str());
+        WriteIdLine(out, slab->elementId, slab->nodes);
       }
       if (!SlabSectionsInElementsFile(model) || !sectioned.emplace(name, 1).second) continue;
       out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(), slabs.front()->material.GetString(),

@@ -11,12 +11,11 @@
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/LogManager.h"
-#include "win/Format.h"
 #include "win/TextStream.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
+#include <string_view>
 
 namespace kvq::abaqus {
 
@@ -47,18 +46,12 @@ void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::NodeTable<D
 void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads,
                     float factor, double F, double L, bool liveSets) {
   // " %d,%d,%.3f" (" LL%d,..." naming the live-load node sets) put together without a format.
-  std::string line;
+  CardLine line(out);
+  const std::string_view head = liveSets ? " LL" : " ";
   ForEachWrittenNodeLoad(model, loads, factor, [&](int node, int i, float value) {
     const float scale = static_cast<float>(deck::NodeLoadUnit(i, L, F));
     const float written = value * scale * factor;
-    line = liveSets ? " LL" : " ";
-    AppendId(line, node);
-    line += ',';
-    AppendId(line, i + 1);
-    line += ',';
-    AppendFixed(line, static_cast<double>(written), 3);
-    line += '\n';
-    out.WriteAscii(line);
+    line.Put(head).Id(node).Put(',').Id(i + 1).Put(',').Fixed(static_cast<double>(written), 3).Put('\n').Write();
   });
 }
 

@@ -14,7 +14,6 @@
 #include "win/TextStream.h"
 
 #include <set>
-#include <string>
 
 namespace kvq::abaqus {
 
@@ -119,7 +118,6 @@ void GroupUnclaimedShells(DataModel& model, DataModel::TextMap<int>& unclaimedSe
 // Each set under an S4R header; a triangle gets an S3R header of its own, and a quad after a
 // triangle opens the S4R block again. Elements of other corner counts are left out.
 void WriteShellSets(TextStream& out, const ShellGroups& groups) {
-  std::string line;
   for (const auto& [name, shells] : groups) {
     const wchar_t* setName = name.GetString();
     out.Print(L"*ELEMENT, TYPE=S4R, ELSET=%s\n", setName);
@@ -128,11 +126,11 @@ void WriteShellSets(TextStream& out, const ShellGroups& groups) {
       const std::vector<int>& n = shell.nodes;
       if (n.size() == kQuadCorners) {
         if (afterTriangle) out.Print(L"*ELEMENT, TYPE=S4R, ELSET=%s\n", setName);
-        WriteIdLine(out, line, {shell.id, n[0], n[1], n[2], n[3]});
+        WriteIdLine(out, {shell.id, n[0], n[1], n[2], n[3]});
         afterTriangle = false;
       } else if (n.size() == kTriangleCorners) {
         out.Print(L"*ELEMENT, TYPE=S3R, ELSET=%s\n", setName);
-        WriteIdLine(out, line, {shell.id, n[0], n[1], n[2]});
+        WriteIdLine(out, {shell.id, n[0], n[1], n[2]});
         afterTriangle = true;
       }
     }

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -39,8 +40,9 @@ class DataModel {
   template <class T>
   using PairMap = std::map<IntPair, T>;
   using IntList = std::vector<int>;
-  // The tables by node id that the writers walk whole: their entries come from a pool of their
-  // own, so that a table rebuilt in key order lies in memory in the order of its walks (EntryPool.h).
+  // The tables by node or element id that the writers walk whole: their entries come from a pool
+  // of their own, so that a table filled or rebuilt in key order lies in memory in the order of its
+  // walks (EntryPool.h).
   template <class T>
   using NodeTable = std::map<int, T, std::less<int>, PooledAllocator<std::pair<const int, T>>>;
 
@@ -57,11 +59,16 @@ class DataModel {
     return found == m_mapBarElem.end() ? nullptr : &found->second;
   }
   // Calls visit(element) for each number of the list that the model holds a bar element of, in the
-  // list's order.
+  // list's order. A list's numbers mostly follow one another in the table, so each is first looked
+  // for right after the one before, and searched for only when it is not there.
   template <class Visit>
   void ForEachBar(const IntList& numbers, Visit&& visit) const {
-    for (const int number : numbers)
-      if (const DmBarElem* element = FindBar(number)) visit(*element);
+    auto next = m_mapBarElem.end();
+    for (const int number : numbers) {
+      const auto found = next != m_mapBarElem.end() && next->first == number ? next : m_mapBarElem.find(number);
+      next = found == m_mapBarElem.end() ? found : std::next(found);
+      if (found != m_mapBarElem.end()) visit(found->second);
+    }
   }
 
   // The export model for sibling modules, filled without writing any file: Instance replaces the
@@ -93,7 +100,7 @@ class DataModel {
   // The numbers of the bar elements by tower, floor, element kind (0 beam, 1 column, 2 brace) and
   // member key; the elements themselves are in m_mapBarElem.
   IntMap<IntMap<IntMap<IntMap<IntList>>>> m_mapBarIndex;
-  IntMap<DmBarElem> m_mapBarElem;          // by element id
+  NodeTable<DmBarElem> m_mapBarElem;       // by element id (filled in rising numbers)
   IntMap<DmBarElem> m_mapRebarTrussElem;   // edge-member rebar trusses
   // Named bar sets by element kind (beams, columns, braces): the numbers of their elements in
   // m_mapBarElem, in the order they went in; a set of the first table whose name holds "VBeam" is
