@@ -39,6 +39,8 @@ class CPBE : public CPBar {
   void GetLocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& second, kvq::model::Axis3f& third) const override;
   // Stiffness factors from the engineer's definitions, the code defaults and the amplification.
   void ReadSpecialProperties() override;
+  // The factors that operation stores, computed without changing the beam.
+  kvq::model::StiffnessFactors FilledStiffFactors() const;
   // Mode 2 on a straight beam: the plan distance of the two ends with their offsets; otherwise the
   // bar's length.
   float Length(int32_t mode) const override;

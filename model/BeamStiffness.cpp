@@ -43,7 +43,9 @@ float HaunchUnitWeight(const CPMat& material) {
 }
 }  // namespace
 
-void CPBE::ReadSpecialProperties() {
+void CPBE::ReadSpecialProperties() { stiffFactors = FilledStiffFactors(); }
+
+StiffnessFactors CPBE::FilledStiffFactors() const {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
   if (QGetBuildingCodeType() != 0) {
@@ -66,7 +68,7 @@ void CPBE::ReadSpecialProperties() {
   }
   ApplyBendingMultipliers(factors, *this);
   MakeFactorsAbsolute(factors);
-  stiffFactors = factors;
+  return factors;
 }
 
 float CPBE::SelfWeight() const {

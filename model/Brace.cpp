@@ -77,7 +77,9 @@ void CPBR::AddGravityLoadsToNodes() {
   }
 }
 
-void CPBR::ReadSpecialProperties() {
+void CPBR::ReadSpecialProperties() { stiffFactors = FilledStiffFactors(compositeRatios); }
+
+StiffnessFactors CPBR::FilledStiffFactors(std::shared_ptr<CompositeRatios>& ratios) const {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
   const bool codeDefaults = QGetBuildingCodeType() != 0;
@@ -90,8 +92,8 @@ void CPBR::ReadSpecialProperties() {
   } else if (portalFrame && std::abs(definition.plasticDissipative) == 1) {
     ApplyPortalFrameDefaults(factors);
   }
-  UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);
-  if (compositeRatios) ApplyCompositeRatios(factors, *compositeRatios);
+  UpdateCompositeRatios(*this, definition.innerConcreteGrade, ratios);
+  if (ratios) ApplyCompositeRatios(factors, *ratios);
   MakeFactorsAbsolute(factors);
-  stiffFactors = factors;
+  return factors;
 }

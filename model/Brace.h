@@ -23,6 +23,9 @@ class CPBR : public CPBar {
   void AddGravityLoadsToNodes() override;
   void GetLocalAxes(kvq::model::Axis3f& axis1, kvq::model::Axis3f& axis2, kvq::model::Axis3f& axis3) const override;
   void ReadSpecialProperties() override;
+  // The factors that operation stores, computed without changing the brace; the composite ratios
+  // are those given, updated as that operation updates the brace's own.
+  kvq::model::StiffnessFactors FilledStiffFactors(std::shared_ptr<kvq::model::CompositeRatios>& ratios) const;
   // End offsets from the eccentricities along the local axes, corrected for adjusted node positions.
   void ComputeEndZones() override;
 

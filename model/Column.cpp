@@ -65,7 +65,9 @@ void CPCL::AddGravityLoadsToNodes() {
   }
 }
 
-void CPCL::ReadSpecialProperties() {
+void CPCL::ReadSpecialProperties() { stiffFactors = FilledStiffFactors(compositeRatios); }
+
+StiffnessFactors CPCL::FilledStiffFactors(std::shared_ptr<CompositeRatios>& ratios) const {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
   const bool codeDefaults = QGetBuildingCodeType() != 0;
@@ -84,9 +86,9 @@ void CPCL::ReadSpecialProperties() {
   } else if (portalFrame && std::abs(definition.plasticDissipative) == 1) {
     ApplyPortalFrameDefaults(factors);
   }
-  UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);
-  if (compositeRatios) ApplyCompositeRatios(factors, *compositeRatios);
+  UpdateCompositeRatios(*this, definition.innerConcreteGrade, ratios);
+  if (ratios) ApplyCompositeRatios(factors, *ratios);
   ApplyBendingMultipliers(factors, *this);
   MakeFactorsAbsolute(factors);
-  stiffFactors = factors;
+  return factors;
 }

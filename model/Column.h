@@ -25,6 +25,9 @@ class CPCL : public CPBar {
   void GetLocalAxes(kvq::model::Axis3f& axis1, kvq::model::Axis3f& axis2, kvq::model::Axis3f& axis3) const override;
   // Stiffness factors from the engineer's definitions, the code defaults and the composite ratios.
   void ReadSpecialProperties() override;
+  // The factors that operation stores, computed without changing the column; the composite ratios
+  // are those given, updated as that operation updates the column's own.
+  kvq::model::StiffnessFactors FilledStiffFactors(std::shared_ptr<kvq::model::CompositeRatios>& ratios) const;
   // The column's section meshed and placed at node i (start face) and node j (end face); 0 when the
   // column has no host segment or its section cannot be meshed.
   int32_t MeshSolid(kvq::model::SolidSectionMesh& mesh, const kvq::model::NodeMemberTable& members) override;

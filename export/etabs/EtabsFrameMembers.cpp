@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -109,13 +110,13 @@ class SectionCache {
   const std::vector<EtabsFrameSection>* appended_ = nullptr;  // what the member before appended
 };
 
-// The member's stiffness modifiers as its stiffness-modifier operation fills them, on a copy: the
-// export leaves the store as it is.
+// The member's stiffness modifiers as its stiffness-modifier operation fills them; the export
+// leaves the store as it is.
+kvq::model::StiffnessFactors FilledModifiers(const CPBE& beam) { return beam.FilledStiffFactors(); }
 template <class Member>
 kvq::model::StiffnessFactors FilledModifiers(const Member& member) {
-  Member copy = member;
-  copy.ReadSpecialProperties();
-  return copy.stiffFactors;
+  std::shared_ptr<kvq::model::CompositeRatios> ratios = member.compositeRatios;
+  return member.FilledStiffFactors(ratios);
 }
 
 // The stories of a member's end nodes I and J.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace kvq::model;
 
@@ -187,6 +188,46 @@ TEST(StiffnessFactors, CompositeSectionWithAnInnerCore) {
   plain.ReadSpecialProperties();
   EXPECT_FALSE(plain.compositeRatios);
   ExpectFactors(plain.stiffFactors, {1, 1, 1, 1, 1, 1.5f});
+}
+
+// The factors computed for a reader (an exporter) equal the stored ones and leave the member as
+// it is: no factors stored, no ratios attached; the ratios go to the holder given.
+TEST(StiffnessFactors, ComputedWithoutChangingTheMember) {
+  BarModel model;
+  auto section = MakeSection(kShapeCircleEncasedPipe, {800, 600, 20, 0});
+  CPMat material = MakeMaterial(30, 0);
+  model.definitions.Column(kFactorsHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
+  model.definitions.Brace(kFactorsHost, [](SpecialDefine::SBrace& brace) { brace.innerConcreteGrade = 60; });
+  CPCL column, storedColumn;
+  CPBR brace, storedBrace;
+  CPBE beam, storedBeam;
+  for (CPBar* bar : {static_cast<CPBar*>(&column), static_cast<CPBar*>(&storedColumn), static_cast<CPBar*>(&brace),
+                     static_cast<CPBar*>(&storedBrace), static_cast<CPBar*>(&beam), static_cast<CPBar*>(&storedBeam)}) {
+    bar->hostEntityId = kFactorsHost;
+    bar->material = &material;
+    bar->section = section.get();
+    bar->factorI3 = 1.5f;
+  }
+  beam.couplingBeam = storedBeam.couplingBeam = 0;
+  beam.stiffAmplify = storedBeam.stiffAmplify = 2.0f;
+  storedColumn.ReadSpecialProperties();
+  storedBrace.ReadSpecialProperties();
+  storedBeam.ReadSpecialProperties();
+
+  std::shared_ptr<CompositeRatios> columnRatios, braceRatios;
+  EXPECT_EQ(column.FilledStiffFactors(columnRatios), storedColumn.stiffFactors);
+  EXPECT_EQ(brace.FilledStiffFactors(braceRatios), storedBrace.stiffFactors);
+  EXPECT_EQ(beam.FilledStiffFactors(), storedBeam.stiffFactors);
+  EXPECT_NE(storedColumn.stiffFactors[kAxialFactor], 1.0f) << "the ratios count";
+  ASSERT_TRUE(columnRatios);
+  ASSERT_TRUE(braceRatios);
+  ASSERT_TRUE(storedColumn.compositeRatios);
+  EXPECT_EQ(*columnRatios, *storedColumn.compositeRatios);
+  for (const CPBar* bar : {static_cast<const CPBar*>(&column), static_cast<const CPBar*>(&brace),
+                           static_cast<const CPBar*>(&beam)})
+    EXPECT_EQ(bar->stiffFactors[kAxialFactor], -1.0f) << "nothing stored";
+  EXPECT_FALSE(column.compositeRatios);
+  EXPECT_FALSE(brace.compositeRatios);
 }
 
 TEST(StiffnessFactors, PortalFrameDefaultsNeedTheBeamsOwnMark) {
